@@ -1,4 +1,5 @@
-// The errors the calculation raises. Each carries the one message the user is shown; what() gives it.
+// The errors the calculation raises. Each carries the one message the user is shown: message() gives
+// it whole, what() the same as a C string (cut at the first NUL, should a typed text hold one).
 //
 //   EConvertError  "'<text>' is not a valid floating point value"   a text TextToNumber rejects
 //   EZeroDivide    "Floating point division by zero"                x / 0 with x != 0
@@ -6,16 +7,22 @@
 //   EOverflow      "Floating point overflow"                        a value too large for a double
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace zvenar {
 
-class ECalcError : public std::runtime_error {
+class ECalcError : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ECalcError(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& message() const noexcept { return message_; }
     // The class's own name, for scripts that tell errors apart ("EConvertError", ...).
     virtual const char* className() const noexcept = 0;
+
+private:
+    std::string message_;
 };
 
 class EConvertError final : public ECalcError {

@@ -188,7 +188,7 @@ std::string formatNumber(Real value, std::string_view mark) {
         if (k >= 0) {
             ++digits[k];
         } else {
-            digits = "1";
+            digits.assign(1, '1');
             ++exponent;
         }
     }

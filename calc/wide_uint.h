@@ -51,14 +51,15 @@ constexpr DivisionResult dividePortable(U128 numerator, std::uint64_t divisor) {
 
 #if defined(__SIZEOF_INT128__)
 inline constexpr bool kHasNativeInt128 = true;
+__extension__ typedef unsigned __int128 NativeU128;  // __extension__: a compiler extension, on purpose
 
 constexpr U128 multiply(std::uint64_t a, std::uint64_t b) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    const NativeU128 product = static_cast<NativeU128>(a) * b;
     return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
 constexpr DivisionResult divide(U128 numerator, std::uint64_t divisor) {
-    const unsigned __int128 n = (static_cast<unsigned __int128>(numerator.high) << 64) | numerator.low;
+    const NativeU128 n = (static_cast<NativeU128>(numerator.high) << 64) | numerator.low;
     return {static_cast<std::uint64_t>(n / divisor), static_cast<std::uint64_t>(n % divisor)};
 }
 #else

@@ -77,7 +77,7 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
 }
 
 std::string errorLine(const zvenar::ECalcError& error) {
-    return std::string("error\t") + error.className() + "\t" + zvenar::withFinalFullStop(error.what());
+    return std::string("error\t") + error.className() + "\t" + zvenar::withFinalFullStop(error.message());
 }
 
 std::string batchLine(std::string_view line) {
