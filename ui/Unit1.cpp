@@ -1,0 +1,72 @@
+#include "Unit1.h"
+
+#include "Unit3.h"
+#include "Unit4.h"
+#include "calc/ladder.h"
+#include "handler_binding.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr QPoint kDesignedPosition(323, 329);
+constexpr QSize kPageControlSize(492, 285);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    ui.setupUi(this);
+    for (QAction* action : ui.N1->actions()) {
+        if (action->isSeparator()) {
+            action->setObjectName(QStringLiteral("N2"));
+        }
+    }
+    // The client area is the page control at its designed size below the menu, however tall the
+    // menu bar is on this desktop.
+    const int menuHeight = ui.MainMenu1->heightForWidth(kPageControlSize.width());
+    resize(kPageControlSize.width(),
+           kPageControlSize.height() + (menuHeight > 0 ? menuHeight : ui.MainMenu1->sizeHint().height()));
+    move(kDesignedPosition);
+
+    using zvenar::ui::bindHandler;
+    bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+    bindHandler(ui.Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
+    bindHandler(ui.Button3, &QAbstractButton::clicked, this, &TForm1::Button3Click);
+    bindHandler(ui.Button4, &QAbstractButton::clicked, this, &TForm1::Button4Click);
+    bindHandler(ui.N3, &QAction::triggered, this, &TForm1::N3Click);
+    bindHandler(ui.N4, &QAction::triggered, this, &TForm1::N4Click);
+    bindHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+}
+
+void TForm1::calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,
+                       std::initializer_list<QLineEdit*> resultFields) {
+    const std::vector<std::string> texts =
+        zvenar::CalculateLadder(order, frequency->text().toStdString(), resistance->text().toStdString());
+    auto text = texts.begin();
+    for (QLineEdit* field : resultFields) {
+        field->setText(QString::fromStdString(*text++));
+        field->setCursorPosition(0);  // show a long value from its first digit
+    }
+}
+
+void TForm1::Button1Click() { calculate(1, ui.Edit1, ui.Edit2, {ui.Edit3}); }
+
+void TForm1::Button2Click() { calculate(2, ui.Edit4, ui.Edit5, {ui.Edit6, ui.Edit7}); }
+
+// Slot order is L1, C1, L2; the rows of the page are L1, L2, C1.
+void TForm1::Button3Click() { calculate(3, ui.Edit8, ui.Edit9, {ui.Edit10, ui.Edit12, ui.Edit11}); }
+
+void TForm1::Button4Click() { calculate(4, ui.Edit13, ui.Edit14, {ui.Edit15, ui.Edit16, ui.Edit17, ui.Edit18}); }
+
+void TForm1::N3Click() { Form3->exec(); }
+
+void TForm1::N4Click() { Form4->exec(); }
+
+void TForm1::N5Click() { close(); }

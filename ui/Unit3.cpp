@@ -1,0 +1,16 @@
+#include "Unit3.h"
+
+#include "handler_binding.h"
+#include "window_design.h"
+
+#include <QAbstractButton>
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+    ui.setupUi(this);
+    zvenar::ui::placeAsDesigned(this, QPoint(425, 335));
+    zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm3::Button1Click);
+}
+
+void TForm3::Button1Click() { close(); }

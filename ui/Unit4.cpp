@@ -1,0 +1,31 @@
+#include "Unit4.h"
+
+#include "build_settings.h"
+#include "handler_binding.h"
+#include "window_design.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QUrl>
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+    ui.setupUi(this);
+    ui.Label2->setText(zvenar::ui::MessengerContact);
+    ui.Label4->setText(zvenar::ui::MailtoTarget);
+    zvenar::ui::placeAsDesigned(this, QPoint(458, 387));
+    zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm4::Button1Click);
+    zvenar::ui::bindHandler(ui.Label4, &ClickableLabel::clicked, this, &TForm4::Label4Click);
+}
+
+void TForm4::Button1Click() { close(); }
+
+// The address goes into the URL as data, encoded, so that none of its characters can add a subject,
+// a recipient or an attachment to the message.
+void TForm4::Label4Click() {
+    QUrl address;
+    address.setScheme(QStringLiteral("mailto"));
+    address.setPath(zvenar::ui::MailtoTarget, QUrl::DecodedMode);
+    QDesktopServices::openUrl(address);  // the outcome is ignored: no mail program is no error
+}

@@ -1,0 +1,22 @@
+// The Help window: what the program is for and how to reach its author; the address opens a new
+// message in the user's mail program. Shown modally; closing it only hides it.
+#pragma once
+
+#include "ui_Unit4.h"
+
+#include <QDialog>
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+
+    void Button1Click();
+    void Label4Click();
+
+private:
+    Ui::TForm4 ui;
+};
+
+extern TForm4* Form4;
