@@ -4,10 +4,14 @@
 #include "Unit4.h"
 #include "calc/ladder.h"
 #include "handler_binding.h"
+#include "schematics.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <exception>
 
 #include <string>
 #include <vector>
@@ -35,6 +39,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
            kPageControlSize.height() + (menuHeight > 0 ? menuHeight : ui.MainMenu1->sizeHint().height()));
     move(kDesignedPosition);
 
+    showPictures();
+
     using zvenar::ui::bindHandler;
     bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
     bindHandler(ui.Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
@@ -43,6 +49,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bindHandler(ui.N3, &QAction::triggered, this, &TForm1::N3Click);
     bindHandler(ui.N4, &QAction::triggered, this, &TForm1::N4Click);
     bindHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+}
+
+// Each picture is decoded as the window is built. One that cannot be decoded leaves its control
+// blank and is reported once the window is up; the rest of the window works on.
+void TForm1::showPictures() {
+    SchematicPicture* const pictures[] = {ui.Image1, ui.Image2, ui.Image3, ui.Image4};
+    for (int page = 1; page <= 4; ++page) {
+        try {
+            pictures[page - 1]->setPicture(zvenar::ui::loadSchematic(page));
+        } catch (const std::exception& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QTimer::singleShot(0, this, [message] { zvenar::ui::showError(message); });
+        }
+    }
 }
 
 void TForm1::calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,

@@ -25,6 +25,7 @@ public:
     void N5Click();
 
 private:
+    void showPictures();
     // Runs the calculation of one order and writes its texts into the result fields in slot order.
     static void calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,
                           std::initializer_list<QLineEdit*> resultFields);
