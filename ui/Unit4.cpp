@@ -21,11 +21,13 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 
 void TForm4::Button1Click() { close(); }
 
-// The address goes into the URL as data, encoded, so that none of its characters can add a subject,
-// a recipient or an attachment to the message.
+QUrl mailtoUrl(const QString& address) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address, QUrl::DecodedMode);
+    return url;
+}
+
 void TForm4::Label4Click() {
-    QUrl address;
-    address.setScheme(QStringLiteral("mailto"));
-    address.setPath(zvenar::ui::MailtoTarget, QUrl::DecodedMode);
-    QDesktopServices::openUrl(address);  // the outcome is ignored: no mail program is no error
+    QDesktopServices::openUrl(mailtoUrl(zvenar::ui::MailtoTarget));  // no mail program is no error
 }

@@ -5,6 +5,7 @@
 #include "ui_Unit4.h"
 
 #include <QDialog>
+#include <QUrl>
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -20,3 +21,7 @@ private:
 };
 
 extern TForm4* Form4;
+
+// "mailto:" and the address, which goes into the URL as data, encoded, so that none of its
+// characters can add a subject, a recipient or an attachment to the message.
+QUrl mailtoUrl(const QString& address);

@@ -1,10 +1,12 @@
 #include "application.h"
 
+#include "embedded_resources.h"
 #include "error_display.h"
 #include "locale_settings.h"
 
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QStyle>
 
 namespace zvenar::ui {
@@ -12,6 +14,8 @@ namespace zvenar::ui {
 ZvenarApplication::ZvenarApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kApplicationTitle);
     setDesktopFileName(QStringLiteral("zvenar"));
+    registerEmbeddedResources();
+    setWindowIcon(QIcon(QStringLiteral(":/icon/zvenar.png")));  // every window's icon
     // The windows are designed on classic desktop metrics, with a group's caption standing on its
     // frame line. Fusion, Qt's own style on Linux, sets the caption above the frame instead, where
     // it would collide with the designed fields; Qt's Windows style keeps the design.

@@ -1,17 +1,9 @@
 #include "schematics.h"
 
+#include "embedded_resources.h"
 #include "jpeg_decoder.h"
 
 #include <QFile>
-
-// The pictures live in a library; naming their initializer makes the linker keep it.
-static void registerSchematicResources() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(schematics);
-        return true;
-    }();
-    (void)registered;
-}
 
 namespace zvenar::ui {
 
@@ -30,7 +22,7 @@ QImage decodeSchematic(const QByteArray& bytes, const QString& format) {
 }
 
 QImage loadSchematic(int page) {
-    registerSchematicResources();
+    registerEmbeddedResources();
     const QString format = page == 1 ? QStringLiteral("bmp") : QStringLiteral("jpg");
     QFile file(QStringLiteral(":/schematics/page%1.%2").arg(page).arg(format));
     if (!file.open(QIODevice::ReadOnly)) {
