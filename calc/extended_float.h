@@ -58,9 +58,7 @@ public:
     // Normal: neither zero, subnormal, infinite nor NaN.
     constexpr bool isNormal() const { return exponentField_ != 0 && isFinite(); }
 
-    constexpr ExtendedFloat operator-() const {
-        return fromFields(!negative_, exponentField_, significand_);
-    }
+    constexpr ExtendedFloat operator-() const { return fromFields(!negative_, exponentField_, significand_); }
     constexpr ExtendedFloat abs() const { return fromFields(false, exponentField_, significand_); }
 
     friend ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b);
@@ -71,8 +69,7 @@ public:
 
     // Bitwise equality of the encodings (so +0 != -0 and NaN == NaN of the same payload).
     friend constexpr bool sameBits(ExtendedFloat a, ExtendedFloat b) {
-        return a.negative_ == b.negative_ && a.exponentField_ == b.exponentField_ &&
-               a.significand_ == b.significand_;
+        return a.negative_ == b.negative_ && a.exponentField_ == b.exponentField_ && a.significand_ == b.significand_;
     }
 
     // Nearest double, ties to even.

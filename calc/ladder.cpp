@@ -59,10 +59,10 @@ double store(ExtendedFloat value) {
 
 double& field(Element element) {
     switch (element) {
-    case Element::L1: return calcState.L1;
-    case Element::C1: return calcState.C1;
-    case Element::L2: return calcState.L2;
-    case Element::C2: return calcState.C2;
+        case Element::L1: return calcState.L1;
+        case Element::C1: return calcState.C1;
+        case Element::L2: return calcState.L2;
+        case Element::C2: return calcState.C2;
     }
     throw std::invalid_argument("unknown element");
 }

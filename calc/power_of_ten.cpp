@@ -27,7 +27,9 @@ ExtendedFloat nearestExtended(const cpp_int& value) {
     return ExtendedFloat::fromFields(false, exponentField, significand);
 }
 
-ExtendedFloat powerOfTen(unsigned exponent) { return nearestExtended(boost::multiprecision::pow(cpp_int(10), exponent)); }
+ExtendedFloat powerOfTen(unsigned exponent) {
+    return nearestExtended(boost::multiprecision::pow(cpp_int(10), exponent));
+}
 
 PowerOfTenTable buildTable() {
     PowerOfTenTable table;

@@ -9,9 +9,9 @@
 namespace zvenar {
 
 struct PowerOfTenTable {
-    std::array<ExtendedFloat, 32> units;       // 10^k,       k = 0..31
-    std::array<ExtendedFloat, 16> thirtyTwos;  // 10^(32 k),  k = 0..15
-    std::array<ExtendedFloat, 10> fiveTwelves; // 10^(512 k), k = 0..9
+    std::array<ExtendedFloat, 32> units;        // 10^k,       k = 0..31
+    std::array<ExtendedFloat, 16> thirtyTwos;   // 10^(32 k),  k = 0..15
+    std::array<ExtendedFloat, 10> fiveTwelves;  // 10^(512 k), k = 0..9
 };
 
 // Built once, on first use, from exact integer arithmetic.

@@ -23,8 +23,7 @@ constexpr U128 multiplyPortable(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t highLow = aHigh * bLow;
     const std::uint64_t highHigh = aHigh * bHigh;
     const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
-    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-            (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFFu)};
 }
 
 // Quotient and remainder of (numerator.high:numerator.low) / divisor by restoring long division.
@@ -66,9 +65,7 @@ constexpr DivisionResult divide(U128 numerator, std::uint64_t divisor) {
 inline constexpr bool kHasNativeInt128 = false;
 
 constexpr U128 multiply(std::uint64_t a, std::uint64_t b) { return multiplyPortable(a, b); }
-constexpr DivisionResult divide(U128 numerator, std::uint64_t divisor) {
-    return dividePortable(numerator, divisor);
-}
+constexpr DivisionResult divide(U128 numerator, std::uint64_t divisor) { return dividePortable(numerator, divisor); }
 #endif
 
 }  // namespace zvenar::wide

@@ -26,9 +26,10 @@ bool displayMissing() {
 
 int main(int argc, char** argv) {
     if (displayMissing()) {
-        std::fputs("zvenar: no graphical display (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                   "Start it from a desktop session, or try the command-line calculator zvenar-cli.\n",
-                   stderr);
+        std::fputs(
+            "zvenar: no graphical display (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+            "Start it from a desktop session, or try the command-line calculator zvenar-cli.\n",
+            stderr);
         return 1;
     }
     zvenar::ui::setArithmeticEnvironment();

@@ -15,8 +15,8 @@ QImage decodeSchematic(const QByteArray& bytes, const QString& format) {
         }
         return bitmap;
     }
-    RgbImage rgb = decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size()));
+    RgbImage rgb =
+        decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
     // A deep copy: QImage then owns its pixels.
     return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
 }

@@ -17,8 +17,7 @@ namespace zvenar {
 inline long double toNative(ExtendedFloat value) {
     long double native = 0;
     const std::uint64_t significand = value.significand();
-    const auto signAndExponent =
-        static_cast<std::uint16_t>((value.isNegative() ? 0x8000 : 0) | value.exponentField());
+    const auto signAndExponent = static_cast<std::uint16_t>((value.isNegative() ? 0x8000 : 0) | value.exponentField());
     std::memcpy(&native, &significand, 8);
     std::memcpy(reinterpret_cast<char*>(&native) + 8, &signAndExponent, 2);
     return native;

@@ -64,7 +64,7 @@ TEST(ExtendedFloatTest, GradualUnderflowAndOverflow) {
     const ExtendedFloat minNormal = fields(1, ExtendedFloat::kIntegerBit);
     EXPECT_TRUE(sameBits(minNormal / two, fields(0, ExtendedFloat::kIntegerBit >> 1)));  // exact subnormal
     const ExtendedFloat minSubnormal = fields(0, 1);
-    EXPECT_TRUE((minSubnormal / two).isZero());                                           // tie to even: 0
+    EXPECT_TRUE((minSubnormal / two).isZero());                                                // tie to even: 0
     EXPECT_TRUE(sameBits((minSubnormal * ExtendedFloat::fromUint64(3)) / two, fields(0, 2)));  // 1.5: tie to 2
     EXPECT_TRUE(sameBits(fields(0, 3) + fields(0, 4), fields(0, 7)));
     EXPECT_TRUE(sameBits(fields(0, ExtendedFloat::kIntegerBit - 1) + fields(0, 1), minNormal));
@@ -86,10 +86,11 @@ TEST(ExtendedFloatTest, SpecialOperands) {
 }
 
 TEST(ExtendedFloatTest, NarrowingToDouble) {
-    const double samples[] = {0.0, -0.0, 1.0, 0.1, -2.5e-7, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN * 3,
+    const double samples[] = {0.0,     -0.0, 1.0, 0.1, -2.5e-7, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN * 3,
                               INFINITY};
     for (const double d : samples) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(ExtendedFloat::fromDouble(d).toDouble()), std::bit_cast<std::uint64_t>(d))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ExtendedFloat::fromDouble(d).toDouble()),
+                  std::bit_cast<std::uint64_t>(d))
             << d;
     }
     // 1 + 2^-53 is halfway between two doubles: to even (1); a hair more goes up.

@@ -94,8 +94,8 @@ TEST_F(LadderTest, ErrorsAndMessages) {
         {"", "50", 2, "EConvertError", "'' is not a valid floating point value"},
         {"abc", "xyz", 3, "EConvertError", "'abc' is not a valid floating point value"},  // frequency first
         {"1000", " 5 0 ", 4, "EConvertError", "' 5 0 ' is not a valid floating point value"},
-        {"1e400", "50", 1, "EOverflow", "Floating point overflow"},   // storing Frequency
-        {"1000", "-1e400", 2, "EOverflow", "Floating point overflow"},  // storing Resistance
+        {"1e400", "50", 1, "EOverflow", "Floating point overflow"},      // storing Frequency
+        {"1000", "-1e400", 2, "EOverflow", "Floating point overflow"},   // storing Resistance
         {"1e-300", "1e300", 1, "EOverflow", "Floating point overflow"},  // storing L1
         {"1000", "0", 2, "EZeroDivide", "Floating point division by zero"},
         {"1000", "0", 4, "EZeroDivide", "Floating point division by zero"},

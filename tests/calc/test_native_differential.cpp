@@ -30,15 +30,15 @@ public:
         std::uint64_t significand = rng_();
         int exponent = 0;
         switch (rng_() % 12) {
-        case 0: return ExtendedFloat::fromFields(negative, 0, significand >> (1 + rng_() % 63));  // subnormal
-        case 1: return ExtendedFloat::fromFields(negative, 0, 0);
-        case 2: exponent = 1 + static_cast<int>(rng_() % 96); break;        // bottom of the range
-        case 3: exponent = 0x7FFE - static_cast<int>(rng_() % 96); break;   // top of the range
-        case 4: exponent = 16383 - 64 + static_cast<int>(rng_() % 128); break;  // around 1
-        case 5: significand &= ~std::uint64_t{0} << (rng_() % 64); [[fallthrough]];  // short significands: ties
-        case 6: exponent = 16383 + static_cast<int>(rng_() % 128) - 64; break;
-        case 7: significand = ~std::uint64_t{0} >> (rng_() % 3); [[fallthrough]];  // all ones: carries
-        default: exponent = 1 + static_cast<int>(rng_() % 0x7FFE); break;
+            case 0: return ExtendedFloat::fromFields(negative, 0, significand >> (1 + rng_() % 63));  // subnormal
+            case 1: return ExtendedFloat::fromFields(negative, 0, 0);
+            case 2: exponent = 1 + static_cast<int>(rng_() % 96); break;                 // bottom of the range
+            case 3: exponent = 0x7FFE - static_cast<int>(rng_() % 96); break;            // top of the range
+            case 4: exponent = 16383 - 64 + static_cast<int>(rng_() % 128); break;       // around 1
+            case 5: significand &= ~std::uint64_t{0} << (rng_() % 64); [[fallthrough]];  // short significands: ties
+            case 6: exponent = 16383 + static_cast<int>(rng_() % 128) - 64; break;
+            case 7: significand = ~std::uint64_t{0} >> (rng_() % 3); [[fallthrough]];  // all ones: carries
+            default: exponent = 1 + static_cast<int>(rng_() % 0x7FFE); break;
         }
         return ExtendedFloat::fromFields(negative, exponent, significand | ExtendedFloat::kIntegerBit);
     }
@@ -77,15 +77,18 @@ void compareBinary(std::uint64_t seed, bool sameSign, Operation operation, Nativ
 }
 
 TEST(NativeDifferential, Multiplication) {
-    compareBinary(kSeed, false, [](auto a, auto b) { return a * b; }, [](long double a, long double b) { return a * b; });
+    compareBinary(
+        kSeed, false, [](auto a, auto b) { return a * b; }, [](long double a, long double b) { return a * b; });
 }
 
 TEST(NativeDifferential, Division) {
-    compareBinary(kSeed + 1, false, [](auto a, auto b) { return a / b; }, [](long double a, long double b) { return a / b; });
+    compareBinary(
+        kSeed + 1, false, [](auto a, auto b) { return a / b; }, [](long double a, long double b) { return a / b; });
 }
 
 TEST(NativeDifferential, AdditionOfLikeSigns) {
-    compareBinary(kSeed + 2, true, [](auto a, auto b) { return a + b; }, [](long double a, long double b) { return a + b; });
+    compareBinary(
+        kSeed + 2, true, [](auto a, auto b) { return a + b; }, [](long double a, long double b) { return a + b; });
 }
 
 TEST(NativeDifferential, NarrowingToDouble) {

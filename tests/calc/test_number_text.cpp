@@ -30,24 +30,31 @@ TEST_P(ValidText, ParsesToValue) {
     EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextToNumber, ValidText,
-    testing::Values(ParseCase{"12", 12, "plain integer"}, ParseCase{"  12.5  ", 12.5, "spaces around"},
-                    ParseCase{"+.5", 0.5, "sign and no integer digits"}, ParseCase{"5.", 5, "no fraction digits"},
-                    ParseCase{".", 0, "a lone separator is 0"}, ParseCase{"1e3", 1000, "exponent"},
-                    ParseCase{"1E", 1, "exponent without digits"}, ParseCase{"1e+", 1, "exponent sign without digits"},
-                    ParseCase{"2.5e-3", 0.0025, "negative exponent"}, ParseCase{"-0", -0.0, "negative zero"},
-                    ParseCase{"-1000", -1000, "negative"}, ParseCase{"007", 7, "leading zeros"},
-                    ParseCase{"1e0004", 1e4, "leading zeros in the exponent"},
-                    ParseCase{"12345678901234567890123", 1.2345678901234568e22, "23 digits: rounds past 2^64"},
-                    ParseCase{"18446744073709551615", 18446744073709551615.0, "2^64 - 1, last exact accumulation"},
-                    ParseCase{"0.30000000000000000000000000001", 0.3, "long fraction"},
-                    ParseCase{"1e308", 1e308, "near the top of the double range"},
-                    ParseCase{"4.9406564584124654e-324", 4.9406564584124654e-324, "smallest subnormal double"},
-                    ParseCase{"0e4999", 0, "zero times the largest exponent"},
-                    ParseCase{".e", 0, "a lone separator with an empty exponent"},
-                    ParseCase{"1e-4999", 0, "underflows to zero without error"},
-                    ParseCase{"0." + std::string(5200, '0') + "1", 0, "|n| >= 5120 scales to zero"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(TextToNumber, ValidText, testing::Values(
+    ParseCase{"12", 12, "plain integer"},
+    ParseCase{"  12.5  ", 12.5, "spaces around"},
+    ParseCase{"+.5", 0.5, "sign and no integer digits"},
+    ParseCase{"5.", 5, "no fraction digits"},
+    ParseCase{".", 0, "a lone separator is 0"},
+    ParseCase{"1e3", 1000, "exponent"},
+    ParseCase{"1E", 1, "exponent without digits"},
+    ParseCase{"1e+", 1, "exponent sign without digits"},
+    ParseCase{"2.5e-3", 0.0025, "negative exponent"},
+    ParseCase{"-0", -0.0, "negative zero"},
+    ParseCase{"-1000", -1000, "negative"},
+    ParseCase{"007", 7, "leading zeros"},
+    ParseCase{"1e0004", 1e4, "leading zeros in the exponent"},
+    ParseCase{"12345678901234567890123", 1.2345678901234568e22, "23 digits: rounds past 2^64"},
+    ParseCase{"18446744073709551615", 18446744073709551615.0, "2^64 - 1, last exact accumulation"},
+    ParseCase{"0.30000000000000000000000000001", 0.3, "long fraction"},
+    ParseCase{"1e308", 1e308, "near the top of the double range"},
+    ParseCase{"4.9406564584124654e-324", 4.9406564584124654e-324, "smallest subnormal double"},
+    ParseCase{"0e4999", 0, "zero times the largest exponent"},
+    ParseCase{".e", 0, "a lone separator with an empty exponent"},
+    ParseCase{"1e-4999", 0, "underflows to zero without error"},
+    ParseCase{"0." + std::string(5200, '0') + "1", 0, "|n| >= 5120 scales to zero"}));
+// clang-format on
 
 TEST(TextToNumber, LargeValuesStayExtended) {
     EXPECT_EQ(NumberToText(TextToNumber("1e400", U'.'), U'.'), "1E400");  // beyond double, valid here
@@ -80,8 +87,8 @@ TEST_P(InvalidText, RaisesConvertErrorQuotingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TextToNumber, InvalidText,
-                         testing::Values("", " ", "-", "+", "E5", "1 000", "1,5", "\t1", "1\t", "1\n",
-                                         "--1", "+-1", "1.2.3", "0x10", "1e+-5", "1 e5", "1e5 x", "abc", "1e-5000", "e",
+                         testing::Values("", " ", "-", "+", "E5", "1 000", "1,5", "\t1", "1\t", "1\n", "--1", "+-1",
+                                         "1.2.3", "0x10", "1e+-5", "1 e5", "1e5 x", "abc", "1e-5000", "e",
                                          "\xEF\xBC\x91",  // fullwidth digit one
                                          "1e5000",        // exponent digits stop at 500, a 0 is left over
                                          "1e4999",        // beyond the extended range
@@ -107,27 +114,34 @@ TEST_P(Formatting, GivesText) {
     EXPECT_EQ(NumberToText(ExtendedFloat::fromDouble(c.value), U'.'), c.expected) << c.reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberToText, Formatting,
-    testing::Values(
-        FormatCase{0.0, "0", "zero"}, FormatCase{-0.0, "0", "negative zero"}, FormatCase{100, "100", ""},
-        FormatCase{0.1, "0.1", ""}, FormatCase{1.0 / 3, "0.333333333333333", ""},
-        FormatCase{0.0001, "0.0001", "smallest fixed magnitude"}, FormatCase{0.00001, "1E-5", "below it: scientific"},
-        FormatCase{2.5e-7, "2.5E-7", ""}, FormatCase{-2.5e-7, "-2.5E-7", ""},
-        FormatCase{123456789012345, "123456789012345", "largest fixed magnitude"},
-        FormatCase{1e15, "1E15", "10^15 is scientific"},
-        FormatCase{1234567890123456, "1.23456789012346E15", "16 digits round to 15"},
-        FormatCase{-0.5, "-0.5", ""}, FormatCase{1e14, "100000000000000", "padded with zeros"},
-        FormatCase{123456789012345680.0, "1.23456789012346E17", ""},
-        FormatCase{999999999999999.875, "1E15", "rounding carries into 10^15: scientific"},
-        FormatCase{0.0000999999999999999912, "0.0001", "rounding carries into 0.0001: fixed"},
-        FormatCase{0x1.fffffffffffffp-1, "1", "largest double below 1 rounds to 1"},
-        FormatCase{9.5, "9.5", ""}, FormatCase{1e100, "1E100", ""}, FormatCase{1.5e-100, "1.5E-100", ""},
-        FormatCase{DBL_MAX, "1.79769313486232E308", "largest double"},
-        FormatCase{DBL_MIN, "2.2250738585072E-308", "smallest normal double, trailing 0 dropped"},
-        FormatCase{4.9406564584124654e-324, "4.94065645841247E-324", "smallest subnormal double"},
-        FormatCase{0x1p-877, "0.99241610332961E-264",
-                   "exponent estimate one too high: digits start with 0, value still right"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NumberToText, Formatting, testing::Values(
+    FormatCase{0.0, "0", "zero"},
+    FormatCase{-0.0, "0", "negative zero"},
+    FormatCase{100, "100", ""},
+    FormatCase{0.1, "0.1", ""},
+    FormatCase{1.0 / 3, "0.333333333333333", ""},
+    FormatCase{0.0001, "0.0001", "smallest fixed magnitude"},
+    FormatCase{0.00001, "1E-5", "below it: scientific"},
+    FormatCase{2.5e-7, "2.5E-7", ""},
+    FormatCase{-2.5e-7, "-2.5E-7", ""},
+    FormatCase{123456789012345, "123456789012345", "largest fixed magnitude"},
+    FormatCase{1e15, "1E15", "10^15 is scientific"},
+    FormatCase{1234567890123456, "1.23456789012346E15", "16 digits round to 15"},
+    FormatCase{-0.5, "-0.5", ""},
+    FormatCase{1e14, "100000000000000", "padded with zeros"},
+    FormatCase{123456789012345680.0, "1.23456789012346E17", ""},
+    FormatCase{999999999999999.875, "1E15", "rounding carries into 10^15: scientific"},
+    FormatCase{0.0000999999999999999912, "0.0001", "rounding carries into 0.0001: fixed"},
+    FormatCase{0x1.fffffffffffffp-1, "1", "largest double below 1 rounds to 1"},
+    FormatCase{9.5, "9.5", ""},
+    FormatCase{1e100, "1E100", ""},
+    FormatCase{1.5e-100, "1.5E-100", ""},
+    FormatCase{DBL_MAX, "1.79769313486232E308", "largest double"},
+    FormatCase{DBL_MIN, "2.2250738585072E-308", "smallest normal double, trailing 0 dropped"},
+    FormatCase{4.9406564584124654e-324, "4.94065645841247E-324", "smallest subnormal double"},
+    FormatCase{0x1p-877, "0.99241610332961E-264", "exponent estimate one too high: digits start with 0, value still right"}));
+// clang-format on
 
 TEST(NumberToText, ExtendedOnlyValues) {
     const ExtendedFloat largest = ExtendedFloat::fromFields(false, 0x7FFE, ~std::uint64_t{0});
@@ -153,9 +167,10 @@ TEST(DecimalMarkTest, CommaReadsAndPrints) {
 
 TEST(DecimalMarkTest, NonAsciiSeparator) {
     const char32_t arabicSeparator = U'\u066B';
-    EXPECT_EQ(TextToNumber("12\xD9\xAB" "5", arabicSeparator).toDouble(), 12.5);
-    EXPECT_THROW(TextToNumber("12\xD9" "5", arabicSeparator), EConvertError);  // half of the character
-    EXPECT_EQ(NumberToText(ExtendedFloat::fromDouble(0.25), arabicSeparator), "0\xD9\xAB" "25");
+    const std::string mark = "\xD9\xAB";  // its UTF-8 bytes
+    EXPECT_EQ(TextToNumber("12" + mark + "5", arabicSeparator).toDouble(), 12.5);
+    EXPECT_THROW(TextToNumber("12" + mark.substr(0, 1) + "5", arabicSeparator), EConvertError);  // half of it
+    EXPECT_EQ(NumberToText(ExtendedFloat::fromDouble(0.25), arabicSeparator), "0" + mark + "25");
 }
 
 TEST(DecimalMarkTest, GlobalSettingIsUsed) {
@@ -168,8 +183,8 @@ TEST(DecimalMarkTest, GlobalSettingIsUsed) {
 TEST(ErrorMessage, FinalFullStopRule) {
     EXPECT_EQ(withFinalFullStop("Floating point division by zero"), "Floating point division by zero.");
     EXPECT_EQ(withFinalFullStop("Done."), "Done.");
-    EXPECT_EQ(withFinalFullStop("Oops!"), "Oops!");   // '!' sorts below '.'
-    EXPECT_EQ(withFinalFullStop("(x)"), "(x)");       // so does ')'
+    EXPECT_EQ(withFinalFullStop("Oops!"), "Oops!");     // '!' sorts below '.'
+    EXPECT_EQ(withFinalFullStop("(x)"), "(x)");         // so does ')'
     EXPECT_EQ(withFinalFullStop("Ошибка"), "Ошибка.");  // a non-ASCII letter sorts above
     EXPECT_EQ(withFinalFullStop(""), "");
 }

@@ -98,7 +98,9 @@ private Q_SLOTS:
         QVERIFY(labels.contains(QStringLiteral("L2 =")));
         QVERIFY(labels.contains(QStringLiteral("mH")));
         QVERIFY(labels.contains(QStringLiteral("R =")));
-        QVERIFY(labels.contains(QString::fromUtf8("\xD0\xA1" "2 =")));
+        QVERIFY(
+            labels.contains(QString::fromUtf8("\xD0\xA1"
+                                              "2 =")));
         QVERIFY(labels.contains(QString::fromUtf8("\xD0\x9C\xD1\x84")));
     }
 
@@ -164,14 +166,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("resistance");
         QTest::addColumn<QString>("message");
-        QTest::newRow("frequency") << "abc" << "50" << "'abc' is not a valid floating point value.";
-        QTest::newRow("empty frequency") << "" << "50" << "'' is not a valid floating point value.";
-        QTest::newRow("resistance, after the frequency was read")
-            << "2000" << "5 0" << "'5 0' is not a valid floating point value.";
-        QTest::newRow("markup stays text") << "<b>x</b>" << "50" << "'<b>x</b>' is not a valid floating point value.";
-        QTest::newRow("zero divide") << "1000" << "0" << "Floating point division by zero.";
-        QTest::newRow("invalid operation") << "0" << "0" << "Invalid floating point operation.";
-        QTest::newRow("overflow") << "1e400" << "50" << "Floating point overflow.";
+        QTest::newRow("frequency") << "abc"
+                                   << "50"
+                                   << "'abc' is not a valid floating point value.";
+        QTest::newRow("empty frequency") << ""
+                                         << "50"
+                                         << "'' is not a valid floating point value.";
+        QTest::newRow("resistance, after the frequency was read") << "2000"
+                                                                  << "5 0"
+                                                                  << "'5 0' is not a valid floating point value.";
+        QTest::newRow("markup stays text") << "<b>x</b>"
+                                           << "50"
+                                           << "'<b>x</b>' is not a valid floating point value.";
+        QTest::newRow("zero divide") << "1000"
+                                     << "0"
+                                     << "Floating point division by zero.";
+        QTest::newRow("invalid operation") << "0"
+                                           << "0"
+                                           << "Invalid floating point operation.";
+        QTest::newRow("overflow") << "1e400"
+                                  << "50"
+                                  << "Floating point overflow.";
     }
 
     void invalidInputShowsOneBoxAndChangesNothing() {
@@ -283,8 +298,8 @@ private Q_SLOTS:
         const QAccessibleInterface* frequency = QAccessible::queryAccessibleInterface(edit(1));
         QCOMPARE(frequency->text(QAccessible::Name), QStringLiteral("Частота среза:"));
         QCOMPARE(QAccessible::queryAccessibleInterface(edit(14))->text(QAccessible::Name), QStringLiteral("R ="));
-        QCOMPARE(QAccessible::queryAccessibleInterface(edit(17))->text(QAccessible::Name),
-                 QString::fromUtf8("\xD0\xA1" "1 ="));
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit(17))->text(QAccessible::Name), QString::fromUtf8("\xD0\xA1"
+                                                                                                             "1 ="));
     }
 
     void localeChangeSwitchesTheSeparator() {

@@ -86,11 +86,11 @@ private Q_SLOTS:
         const QByteArray bmp = storedFile("page1.bmp");
         QVERIFY(bmp.startsWith("BM"));
         const auto* header = reinterpret_cast<const uchar*>(bmp.constData()) + 14;
-        QCOMPARE(qFromLittleEndian<quint32>(header), 40u);           // BITMAPINFOHEADER
+        QCOMPARE(qFromLittleEndian<quint32>(header), 40u);  // BITMAPINFOHEADER
         QCOMPARE(qFromLittleEndian<qint32>(header + 4), 248);
         QCOMPARE(qFromLittleEndian<qint32>(header + 8), 177);
         QCOMPARE(qFromLittleEndian<quint16>(header + 14), quint16(24));  // bits per pixel
-        QCOMPARE(qFromLittleEndian<quint32>(header + 16), 0u);       // no compression
+        QCOMPARE(qFromLittleEndian<quint32>(header + 16), 0u);           // no compression
     }
 
     void decodesLikeDjpeg_data() { storedJpegFormat_data(); }
@@ -108,7 +108,8 @@ private Q_SLOTS:
         QVERIFY(ppm.startsWith(header));
         const QByteArray pixels = ppm.mid(header.size());
         QCOMPARE(pixels.size(), qsizetype(image.pixels.size()));
-        QVERIFY(std::equal(image.pixels.begin(), image.pixels.end(), reinterpret_cast<const unsigned char*>(pixels.constData())));
+        QVERIFY(std::equal(image.pixels.begin(), image.pixels.end(),
+                           reinterpret_cast<const unsigned char*>(pixels.constData())));
     }
 
     void damagedJpegGivesAClearError_data() {

@@ -22,18 +22,20 @@ inline QList<RecordedError>& recordedErrors() {
 
 inline void recordErrors() {
     recordedErrors().clear();
-    ui::setErrorPresenter([](const QString& caption, const QString& text) { recordedErrors().append({caption, text}); });
+    ui::setErrorPresenter([](const QString& caption, const QString& text) {
+        recordedErrors().append({caption, text});
+    });
 }
 
 }  // namespace zvenar::test
 
-#define ZVENAR_UI_TEST_MAIN(TestClass)                                     \
-    int main(int argc, char** argv) {                                      \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {              \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                       \
-        }                                                                  \
-        zvenar::ui::installFontSubstitutes();                              \
-        zvenar::ui::ZvenarApplication application(argc, argv);             \
-        TestClass test;                                                    \
-        return QTest::qExec(&test, argc, argv);                            \
+#define ZVENAR_UI_TEST_MAIN(TestClass)                         \
+    int main(int argc, char** argv) {                          \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");           \
+        }                                                      \
+        zvenar::ui::installFontSubstitutes();                  \
+        zvenar::ui::ZvenarApplication application(argc, argv); \
+        TestClass test;                                        \
+        return QTest::qExec(&test, argc, argv);                \
     }
