@@ -9,9 +9,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
-#include <QTimer>
-
-#include <exception>
 
 #include <string>
 #include <vector>
@@ -51,17 +48,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bindHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
 }
 
-// Each picture is decoded as the window is built. One that cannot be decoded leaves its control
-// blank and is reported once the window is up; the rest of the window works on.
+// Each picture is decoded as the window is built.
 void TForm1::showPictures() {
     SchematicPicture* const pictures[] = {ui.Image1, ui.Image2, ui.Image3, ui.Image4};
     for (int page = 1; page <= 4; ++page) {
-        try {
-            pictures[page - 1]->setPicture(zvenar::ui::loadSchematic(page));
-        } catch (const std::exception& error) {
-            const QString message = QString::fromUtf8(error.what());
-            QTimer::singleShot(0, this, [message] { zvenar::ui::showError(message); });
-        }
+        pictures[page - 1]->loadPicture([page] { return zvenar::ui::loadSchematic(page); });
     }
 }
 

@@ -137,6 +137,20 @@ private Q_SLOTS:
         }
     }
 
+    void aDamagedPictureIsReportedAndLeftBlank() {
+        SchematicPicture control;
+        control.setPicture(QImage(4, 4, QImage::Format_RGB32));
+        QByteArray truncated = storedFile("page2.jpg");
+        truncated.chop(truncated.size() / 2);
+        control.loadPicture([&truncated] { return zvenar::ui::decodeSchematic(truncated, "jpg"); });
+        QVERIFY(control.picture().isNull());
+        QVERIFY(zvenar::test::recordedErrors().isEmpty());  // not from inside the window's construction
+        QTRY_COMPARE(zvenar::test::recordedErrors().size(), 1);
+        QVERIFY(zvenar::test::recordedErrors()[0].text.startsWith("The circuit picture is damaged: "));
+        QVERIFY(zvenar::test::recordedErrors()[0].text.endsWith("."));
+        control.grab();  // and it still draws
+    }
+
     void imageControlsShowTheTopLeftOfTheirPictures_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("group");
