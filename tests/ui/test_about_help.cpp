@@ -1,7 +1,4 @@
 // The About and Help windows: modal showing from the menu, closing without destroying, the mail link.
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
 #include "build_settings.h"
 #include "ui_test_support.h"
 
@@ -29,9 +26,10 @@ class TestAboutHelp : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm3> about;
-    std::unique_ptr<TForm4> help;
+    std::unique_ptr<zvenar::test::ProgramWindows> windows;
+    TForm1* form = nullptr;
+    TForm3* about = nullptr;
+    TForm4* help = nullptr;
 
     // Opens a window from the menu and runs `whileOpen` inside its modal loop; the window must be
     // closed by then (a guard closes it after 5 s so that no test can hang).
@@ -49,21 +47,17 @@ private:
 private Q_SLOTS:
     void init() {
         zvenar::test::recordErrors();
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        about = std::make_unique<TForm3>();
-        Form3 = about.get();
-        help = std::make_unique<TForm4>();
-        Form4 = help.get();
+        windows = std::make_unique<zvenar::test::ProgramWindows>();
+        form = windows->main.get();
+        about = windows->about.get();
+        help = windows->help.get();
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 
     void cleanup() {
         QVERIFY(zvenar::test::recordedErrors().isEmpty());
-        help.reset();
-        about.reset();
-        form.reset();
+        windows.reset();
     }
 
     void captionsAndTexts() {
@@ -82,15 +76,15 @@ private Q_SLOTS:
 
     void aboutReopensWhereItWasLeft() {
         const QPoint moved = about->pos() + QPoint(40, 30);
-        whileShown(menuItem("N3"), about.get(), [this, moved] {
-            QCOMPARE(QApplication::activeModalWidget(), about.get());
+        whileShown(menuItem("N3"), about, [this, moved] {
+            QCOMPARE(QApplication::activeModalWidget(), about);
             about->move(moved);
             QTest::mouseClick(about->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         });
         QVERIFY(about->isHidden());
         QPoint reopenedAt;
         const QSize size = about->size();
-        whileShown(menuItem("N3"), about.get(), [this, &reopenedAt] {
+        whileShown(menuItem("N3"), about, [this, &reopenedAt] {
             reopenedAt = about->pos();
             about->close();
         });
@@ -110,7 +104,7 @@ private Q_SLOTS:
     void closingEitherWindowKeepsTheProgramRunning() {
         QFETCH(QString, item);
         QFETCH(bool, byCloseBox);
-        QDialog* window = item == "N3" ? static_cast<QDialog*>(about.get()) : help.get();
+        QDialog* window = item == "N3" ? static_cast<QDialog*>(about) : help;
         bool quitRequested = false;
         connect(qApp, &QCoreApplication::aboutToQuit, this, [&quitRequested] { quitRequested = true; });
         whileShown(menuItem(item.toLatin1().constData()), window, [window, byCloseBox] {
@@ -131,12 +125,12 @@ private Q_SLOTS:
     void clickingTheAddressOpensMail() {
         MailCatcher catcher;
         QDesktopServices::setUrlHandler("mailto", &catcher, "open");
-        whileShown(menuItem("N4"), help.get(), [this, &catcher] {
+        whileShown(menuItem("N4"), help, [this, &catcher] {
             QTest::mouseClick(help->findChild<QLabel*>("Label4"), Qt::LeftButton);
             QCOMPARE(catcher.urls.size(), 1);
             QCOMPARE(catcher.urls[0].toString(), "mailto:" + zvenar::ui::MailtoTarget);
             QVERIFY(help->isVisible());
-            QCOMPARE(QApplication::activeModalWidget(), help.get());
+            QCOMPARE(QApplication::activeModalWidget(), help);
             help->close();
         });
         QDesktopServices::unsetUrlHandler("mailto");

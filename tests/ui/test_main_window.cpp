@@ -1,7 +1,4 @@
 // The main window as a user drives it: typing, clicking, the keyboard, resizing, the menu.
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
 #include "calc/ladder.h"
 #include "calc/number_text.h"
 #include "locale_settings.h"
@@ -27,9 +24,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm3> about;
-    std::unique_ptr<TForm4> help;
+    std::unique_ptr<zvenar::test::ProgramWindows> windows;
+    TForm1* form = nullptr;
 
     QLineEdit* edit(int number) const { return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number)); }
     QPushButton* button(int number) const {
@@ -52,25 +48,18 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        about = std::make_unique<TForm3>();
-        Form3 = about.get();
-        help = std::make_unique<TForm4>();
-        Form4 = help.get();
-    }
-
     void init() {
         zvenar::calcState = zvenar::CalcState{};
         zvenar::DecimalMark = zvenar::kDefaultDecimalMark;
         zvenar::test::recordErrors();
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
+        windows = std::make_unique<zvenar::test::ProgramWindows>();
+        form = windows->main.get();
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { windows.reset(); }
 
     void designedWindow() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -333,7 +322,7 @@ private Q_SLOTS:
     }
 
     void exitEndsTheEventLoop() {
-        QTimer::singleShot(0, form.get(), [this] { form->findChild<QAction*>(QStringLiteral("N5"))->trigger(); });
+        QTimer::singleShot(0, form, [this] { form->findChild<QAction*>(QStringLiteral("N5"))->trigger(); });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // guard: never hang
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!form->isVisible());
