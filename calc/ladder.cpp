@@ -94,9 +94,14 @@ ExtendedFloat LadderCoefficient(int order, Element element) {
 }
 
 std::vector<std::string> CalculateLadder(int order, std::string_view frequencyText, std::string_view resistanceText) {
+    return CalculateLadder(order, frequencyText, resistanceText, DecimalMark);
+}
+
+std::vector<std::string> CalculateLadder(int order, std::string_view frequencyText, std::string_view resistanceText,
+                                         char32_t decimalMark) {
     checkOrder(order);
-    calcState.Frequency = store(TextToNumber(frequencyText));
-    calcState.Resistance = store(TextToNumber(resistanceText));
+    calcState.Frequency = store(TextToNumber(frequencyText, decimalMark));
+    calcState.Resistance = store(TextToNumber(resistanceText, decimalMark));
     const ExtendedFloat f = ExtendedFloat::fromDouble(calcState.Frequency);
     const ExtendedFloat r = ExtendedFloat::fromDouble(calcState.Resistance);
     for (const Element element : elementsOf(order)) {
@@ -104,7 +109,7 @@ std::vector<std::string> CalculateLadder(int order, std::string_view frequencyTe
     }
     std::vector<std::string> texts;
     for (const Element element : elementsOf(order)) {
-        texts.push_back(NumberToText(ExtendedFloat::fromDouble(field(element))));
+        texts.push_back(NumberToText(ExtendedFloat::fromDouble(field(element)), decimalMark));
     }
     std::string* const resultTexts[] = {&calcState.ResultText1, &calcState.ResultText2, &calcState.ResultText3,
                                         &calcState.ResultText4};

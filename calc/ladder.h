@@ -60,6 +60,10 @@ ExtendedFloat OmegaFactor();
 // std::invalid_argument for an element the order does not have.
 ExtendedFloat LadderCoefficient(int order, Element element);
 
+// Reads and writes with DecimalMark, the separator of the user's regional settings.
 std::vector<std::string> CalculateLadder(int order, std::string_view frequencyText, std::string_view resistanceText);
+// The same with the separator given: for callers that do not follow the regional settings.
+std::vector<std::string> CalculateLadder(int order, std::string_view frequencyText, std::string_view resistanceText,
+                                         char32_t decimalMark);
 
 }  // namespace zvenar
