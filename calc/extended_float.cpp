@@ -1,5 +1,6 @@
 #include "extended_float.h"
 
+#include "rounding.h"
 #include "wide_uint.h"
 
 #include <bit>
@@ -50,16 +51,12 @@ void shiftRightJamming(std::uint64_t& significand, std::uint64_t& extra, int cou
     }
 }
 
-bool roundsUp(std::uint64_t significand, std::uint64_t extra) {
-    return extra > kHalf || (extra == kHalf && (significand & 1u) != 0);
-}
-
 // Rounds significand (integer bit set) plus extra/2^64 to 64 bits, nearest, ties to even, and
 // encodes the result: gradual underflow below exponent 1, infinity from exponent 0x7FFF up.
 ExtendedFloat roundAndPack(bool negative, int exponent, std::uint64_t significand, std::uint64_t extra) {
     if (exponent <= 0) {
         shiftRightJamming(significand, extra, 1 - exponent);
-        if (roundsUp(significand, extra)) {
+        if (roundsUpToNearestEven(significand, extra, kHalf)) {
             ++significand;  // cannot wrap: the shift cleared the integer bit
         }
         const int field = (significand & ExtendedFloat::kIntegerBit) != 0 ? 1 : 0;
@@ -68,7 +65,7 @@ ExtendedFloat roundAndPack(bool negative, int exponent, std::uint64_t significan
     if (exponent >= ExtendedFloat::kMaxExponentField) {
         return ExtendedFloat::infinity(negative);
     }
-    if (roundsUp(significand, extra)) {
+    if (roundsUpToNearestEven(significand, extra, kHalf)) {
         ++significand;
         if (significand == 0) {
             significand = ExtendedFloat::kIntegerBit;
@@ -232,7 +229,7 @@ double ExtendedFloat::toDouble() const {
             rest = u.significand;
             half = kHalf;
         }
-        if (shift <= 64 && (rest > half || (rest == half && (mantissa & 1u) != 0))) {
+        if (shift <= 64 && roundsUpToNearestEven(mantissa, rest, half)) {
             ++mantissa;
         }
         if (exponent >= -1022) {
@@ -270,7 +267,7 @@ std::uint64_t ExtendedFloat::roundToUint64() const {
     const std::uint64_t integer = shift == 64 ? 0 : significand_ >> shift;
     const std::uint64_t rest = shift == 64 ? significand_ : significand_ & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    return integer + ((rest > half || (rest == half && (integer & 1u) != 0)) ? 1 : 0);
+    return integer + (roundsUpToNearestEven(integer, rest, half) ? 1 : 0);
 }
 
 }  // namespace zvenar

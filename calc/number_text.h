@@ -57,7 +57,4 @@ ExtendedFloat TextToNumber(std::string_view text, char32_t decimalMark);
 std::string NumberToText(ExtendedFloat value);
 std::string NumberToText(ExtendedFloat value, char32_t decimalMark);
 
-// UTF-8 encoding of one code point (an invalid code point gives U+FFFD).
-std::string encodeUtf8(char32_t codePoint);
-
 }  // namespace zvenar

@@ -8,6 +8,7 @@
 
 #include "extended_float.h"
 #include "power_of_ten.h"
+#include "rounding.h"
 
 #include <cstdint>
 #include <optional>
@@ -170,7 +171,7 @@ std::string formatNumber(Real value, std::string_view mark) {
     std::uint64_t integer = A::roundToUint64(scaleByPowerOfTen(A::abs(value), kRawDigits - exponent));
     while (integer >= kRawLimit) {
         const std::uint64_t quotient = integer / 10, remainder = integer % 10;
-        integer = quotient + ((remainder > 5 || (remainder == 5 && (quotient & 1u) != 0)) ? 1 : 0);
+        integer = quotient + (roundsUpToNearestEven(quotient, remainder, 5) ? 1 : 0);
         ++exponent;
     }
     char raw[kRawDigits];

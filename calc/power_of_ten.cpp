@@ -1,5 +1,7 @@
 #include "power_of_ten.h"
 
+#include "rounding.h"
+
 #include <boost/multiprecision/cpp_int.hpp>
 
 namespace zvenar {
@@ -14,11 +16,14 @@ ExtendedFloat nearestExtended(const cpp_int& value) {
     }
     const int shift = bits - 64;
     auto significand = static_cast<std::uint64_t>(value >> shift);
-    // Round to nearest, ties to even: the first bit cut off, and whether any bit below it is set.
+    // The bits cut off, reduced to what rounding needs: the first of them, and whether any below it
+    // is set; as a fraction of 2^64 that sits on the same side of one half as the true one.
     const bool roundBit = boost::multiprecision::bit_test(value, static_cast<unsigned>(shift - 1));
     const bool stickyBits = static_cast<int>(boost::multiprecision::lsb(value)) < shift - 1;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    const std::uint64_t rest = (roundBit ? kHalf : 0) | (stickyBits ? 1 : 0);
     int exponentField = ExtendedFloat::kExponentBias + 63 + shift;
-    if (roundBit && (stickyBits || (significand & 1u) != 0)) {
+    if (roundsUpToNearestEven(significand, rest, kHalf)) {
         if (++significand == 0) {
             significand = ExtendedFloat::kIntegerBit;
             ++exponentField;

@@ -14,11 +14,7 @@ namespace {
 
 class LadderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        calcState = CalcState{};
-        DecimalMark = kDefaultDecimalMark;
-    }
-    void TearDown() override { DecimalMark = kDefaultDecimalMark; }
+    void SetUp() override { calcState = CalcState{}; }
 };
 
 struct LadderCase {
@@ -69,9 +65,17 @@ TEST(ExtendedEvaluation, DoubleEvaluationWouldDiffer) {
 }
 
 TEST_F(LadderTest, CommaSeparator) {
+    EXPECT_EQ(CalculateLadder(2, "1000,0", "50", U','),
+              (std::vector<std::string>{"15,9159637116027", "1,59159637116027"}));
+    EXPECT_THROW(CalculateLadder(1, "1000.0", "50", U','), EConvertError);
+}
+
+// Without a separator given, the calculation follows the one of the regional settings.
+TEST_F(LadderTest, FollowsTheRegionalSeparator) {
     DecimalMark = U',';
-    EXPECT_EQ(CalculateLadder(2, "1000,0", "50"), (std::vector<std::string>{"15,9159637116027", "1,59159637116027"}));
-    EXPECT_THROW(CalculateLadder(1, "1000.0", "50"), EConvertError);
+    const auto results = CalculateLadder(1, "1000,5", "50");
+    DecimalMark = kDefaultDecimalMark;
+    EXPECT_EQ(results, std::vector<std::string>{"7,95400485337468"});
 }
 
 TEST_F(LadderTest, RejectsOrdersOutsideOneToFour) {
