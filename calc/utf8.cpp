@@ -3,9 +3,7 @@
 namespace zvenar {
 namespace {
 
-bool isUnicodeScalar(char32_t codePoint) {
-    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
+bool isUnicodeScalar(char32_t codePoint) { return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF); }
 
 }  // namespace
 
