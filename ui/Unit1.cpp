@@ -4,6 +4,7 @@
 #include "Unit4.h"
 #include "calc/ladder.h"
 #include "handler_binding.h"
+#include "label_fit.h"
 #include "schematics.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     move(kDesignedPosition);
 
     showPictures();
+    zvenar::ui::fitLabelsToControls(this);
 
     using zvenar::ui::bindHandler;
     bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);

@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "handler_binding.h"
+#include "label_fit.h"
 #include "window_design.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
+    zvenar::ui::fitLabelsToControls(this);
     zvenar::ui::placeAsDesigned(this, QPoint(425, 335));
     zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm3::Button1Click);
 }

@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "handler_binding.h"
+#include "label_fit.h"
 #include "window_design.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
     ui.Label2->setText(zvenar::ui::MessengerContact);
     ui.Label4->setText(zvenar::ui::MailtoTarget);
+    zvenar::ui::fitLabelsToControls(this);
     zvenar::ui::placeAsDesigned(this, QPoint(458, 387));
     zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm4::Button1Click);
     zvenar::ui::bindHandler(ui.Label4, &ClickableLabel::clicked, this, &TForm4::Label4Click);

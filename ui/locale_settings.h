@@ -1,18 +1,28 @@
+// The decimal separator of the user's regional settings, kept in the calculation's DecimalMark.
 #pragma once
 
 #include <QLocale>
 
 namespace zvenar::ui {
 
-// The locale whose number formats the user chose: on Linux and other Unix desktops the first set
-// of LC_ALL, LC_NUMERIC and LANG, read anew each time; elsewhere the system locale as Qt keeps it.
-QLocale userNumericLocale();
-
 // The first character of the locale's decimal symbol, or "." when it has none.
 char32_t decimalMarkOf(const QLocale& locale);
 
-// Reads the locale formats into the calculation's DecimalMark: at start-up and whenever the
-// regional settings change.
+// The user's decimal separator, read anew from the system on every call (one implementation per
+// platform):
+//   Unix desktops  the locale named by the first set of LC_ALL, LC_NUMERIC and LANG ("C", "POSIX"
+//                  or none give ".")
+//   Windows        the first character of the user's decimal symbol (LOCALE_SDECIMAL of the user's
+//                  default locale), "." when it is empty
+char32_t userDecimalMark();
+
+// DecimalMark <- userDecimalMark(): at start-up, and again whenever the system announces a change.
 void readLocaleFormats();
+
+// Calls readLocaleFormats() whenever the system announces that the regional settings changed. Qt
+// turns such announcements into QEvent::LocaleChange on some platforms (the application object
+// handles that); on Windows it does not, so there this listens for the WM_SETTINGCHANGE broadcast
+// that names "intl". Needs a running QCoreApplication.
+void followRegionalSettingsChanges();
 
 }  // namespace zvenar::ui

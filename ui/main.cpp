@@ -4,38 +4,22 @@
 #include "Unit4.h"
 #include "application.h"
 #include "arithmetic_environment.h"
+#include "display_guard.h"
 #include "locale_settings.h"
 
-#include <QtGlobal>
-
 #include <cstdio>
-
-namespace {
-
-// On a Unix desktop without a display Qt would abort with a terse message of its own.
-bool displayMissing() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#else
-    return false;
-#endif
-}
-
-}  // namespace
+#include <cstring>
 
 int main(int argc, char** argv) {
-    if (displayMissing()) {
-        std::fputs(
-            "zvenar: no graphical display (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-            "Start it from a desktop session, or try the command-line calculator zvenar-cli.\n",
-            stderr);
-        return 1;
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        return std::puts("zvenar " ZVENAR_VERSION) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     }
     zvenar::ui::setArithmeticEnvironment();
     zvenar::ui::readLocaleFormats();
     zvenar::ui::installFontSubstitutes();
+    zvenar::ui::DisplayGuard displayGuard;
     zvenar::ui::ZvenarApplication application(argc, argv);
+    displayGuard.release();
 
     TForm1 form1;
     Form1 = &form1;
