@@ -22,6 +22,7 @@ ZvenarApplication::ZvenarApplication(int& argc, char** argv) : QApplication(argc
     if (style()->name() == QLatin1String("fusion")) {
         setStyle(QStringLiteral("Windows"));
     }
+    followRegionalSettingsChanges();
 }
 
 bool ZvenarApplication::event(QEvent* event) {
