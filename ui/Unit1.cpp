@@ -6,6 +6,7 @@
 #include "handler_binding.h"
 #include "label_fit.h"
 #include "schematics.h"
+#include "window_design.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,7 +19,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr QPoint kDesignedPosition(323, 329);
 constexpr QSize kPageControlSize(492, 285);
 
 }  // namespace
@@ -35,7 +35,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const int menuHeight = ui.MainMenu1->heightForWidth(kPageControlSize.width());
     resize(kPageControlSize.width(),
            kPageControlSize.height() + (menuHeight > 0 ? menuHeight : ui.MainMenu1->sizeHint().height()));
-    move(kDesignedPosition);
+    zvenar::ui::placeAsDesigned(this);
 
     showPictures();
     zvenar::ui::fitLabelsToControls(this);
@@ -50,11 +50,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bindHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
 }
 
-// Each picture is decoded as the window is built.
+// Each picture, and its sharp version for scaled screens, is decoded as the window is built.
 void TForm1::showPictures() {
     SchematicPicture* const pictures[] = {ui.Image1, ui.Image2, ui.Image3, ui.Image4};
     for (int page = 1; page <= 4; ++page) {
-        pictures[page - 1]->loadPicture([page] { return zvenar::ui::loadSchematic(page); });
+        pictures[page - 1]->loadPicture([page] { return zvenar::ui::loadSchematic(page); },
+                                        [page] { return zvenar::ui::loadSchematic(page, 2); });
     }
 }
 

@@ -11,7 +11,8 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
     zvenar::ui::fitLabelsToControls(this);
-    zvenar::ui::placeAsDesigned(this, QPoint(425, 335));
+    zvenar::ui::useSizeableBorder(this);
+    zvenar::ui::placeAsDesigned(this);
     zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm3::Button1Click);
 }
 

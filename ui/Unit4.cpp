@@ -15,8 +15,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
     ui.Label2->setText(zvenar::ui::MessengerContact);
     ui.Label4->setText(zvenar::ui::MailtoTarget);
+    // The address comes first in keyboard order, but the window opens with the focus on "Закрыть",
+    // so that Enter on opening closes it rather than starting a message.
+    ui.Button1->setFocus();
     zvenar::ui::fitLabelsToControls(this);
-    zvenar::ui::placeAsDesigned(this, QPoint(458, 387));
+    zvenar::ui::useSizeableBorder(this);
+    zvenar::ui::placeAsDesigned(this);
     zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm4::Button1Click);
     zvenar::ui::bindHandler(ui.Label4, &ClickableLabel::clicked, this, &TForm4::Label4Click);
 }

@@ -1,6 +1,11 @@
 #include "application.h"
 
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "accessibility.h"
 #include "embedded_resources.h"
+#include "enter_presses_buttons.h"
 #include "error_display.h"
 #include "locale_settings.h"
 
@@ -11,7 +16,8 @@
 
 namespace zvenar::ui {
 
-ZvenarApplication::ZvenarApplication(int& argc, char** argv) : QApplication(argc, argv) {
+ZvenarApplication::ZvenarApplication(int& argc, char** argv)
+    : QApplication(argc, argv), enterPressesButtons_(std::make_unique<EnterPressesButtons>()) {
     setApplicationName(kApplicationTitle);
     setDesktopFileName(QStringLiteral("zvenar"));
     registerEmbeddedResources();
@@ -22,7 +28,29 @@ ZvenarApplication::ZvenarApplication(int& argc, char** argv) : QApplication(argc
     if (style()->name() == QLatin1String("fusion")) {
         setStyle(QStringLiteral("Windows"));
     }
+    installAccessibleInterfaces();
+    installEventFilter(enterPressesButtons_.get());
     followRegionalSettingsChanges();
+}
+
+ZvenarApplication::~ZvenarApplication() { destroyWindows(); }
+
+void ZvenarApplication::createWindows() {
+    form1_ = std::make_unique<TForm1>();
+    Form1 = form1_.get();
+    form3_ = std::make_unique<TForm3>();
+    Form3 = form3_.get();
+    form4_ = std::make_unique<TForm4>();
+    Form4 = form4_.get();
+}
+
+void ZvenarApplication::destroyWindows() {
+    Form4 = nullptr;
+    form4_.reset();
+    Form3 = nullptr;
+    form3_.reset();
+    Form1 = nullptr;
+    form1_.reset();
 }
 
 bool ZvenarApplication::event(QEvent* event) {

@@ -1,27 +1,28 @@
 #pragma once
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace zvenar::ui {
 
-// A label that reports a click of the left mouse button, for links such as the Help window's address.
+// A label that acts as a link, such as the Help window's address: a click of the left mouse button,
+// or Enter, Return or Space while it has the keyboard focus, reports `clicked`. Focused, it draws
+// the style's focus rectangle around its text; assistive technology sees a link (accessibility.h).
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
 
+    // Does what a click does.
+    void activate() { Q_EMIT clicked(); }
+
 Q_SIGNALS:
     void clicked();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-            Q_EMIT clicked();
-        }
-        QLabel::mouseReleaseEvent(event);
-    }
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace zvenar::ui

@@ -1,7 +1,5 @@
 // Zvenar: a calculator for passive LC low-pass ladder filters of order 1 to 4.
 #include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
 #include "application.h"
 #include "arithmetic_environment.h"
 #include "display_guard.h"
@@ -21,14 +19,8 @@ int main(int argc, char** argv) {
     zvenar::ui::ZvenarApplication application(argc, argv);
     displayGuard.release();
 
-    TForm1 form1;
-    Form1 = &form1;
-    TForm3 form3;
-    Form3 = &form3;
-    TForm4 form4;
-    Form4 = &form4;
-
-    form1.show();
+    application.createWindows();
+    Form1->show();
     application.exec();
     return 0;
 }

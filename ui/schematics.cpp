@@ -21,14 +21,17 @@ QImage decodeSchematic(const QByteArray& bytes, const QString& format) {
     return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
 }
 
-QImage loadSchematic(int page) {
+QImage loadSchematic(int page, int scale) {
     registerEmbeddedResources();
-    const QString format = page == 1 ? QStringLiteral("bmp") : QStringLiteral("jpg");
-    QFile file(QStringLiteral(":/schematics/page%1.%2").arg(page).arg(format));
+    const QString format = page == 1 && scale == 1 ? QStringLiteral("bmp") : QStringLiteral("jpg");
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    QFile file(QStringLiteral(":/schematics/page%1%2.%3").arg(page).arg(suffix, format));
     if (!file.open(QIODevice::ReadOnly)) {
         throw JpegError("The circuit picture is missing from the program");
     }
-    return decodeSchematic(file.readAll(), format);
+    QImage picture = decodeSchematic(file.readAll(), format);
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 }  // namespace zvenar::ui

@@ -2,6 +2,7 @@
 #include "build_settings.h"
 #include "ui_test_support.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +10,6 @@
 #include <QWindow>
 
 #include <functional>
-#include <memory>
 
 // Takes the place of the desktop's mail program.
 class MailCatcher : public QObject {
@@ -26,7 +26,6 @@ class TestAboutHelp : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<zvenar::test::ProgramWindows> windows;
     TForm1* form = nullptr;
     TForm3* about = nullptr;
     TForm4* help = nullptr;
@@ -47,21 +46,22 @@ private:
 private Q_SLOTS:
     void init() {
         zvenar::test::recordErrors();
-        windows = std::make_unique<zvenar::test::ProgramWindows>();
-        form = windows->main.get();
-        about = windows->about.get();
-        help = windows->help.get();
+        zvenar::test::application().createWindows();
+        form = Form1;
+        about = Form3;
+        help = Form4;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 
     void cleanup() {
         QVERIFY(zvenar::test::recordedErrors().isEmpty());
-        windows.reset();
+        zvenar::test::application().destroyWindows();
     }
 
     void captionsAndTexts() {
         QCOMPARE(about->windowTitle(), QStringLiteral("Form3"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(about)->text(QAccessible::Name), QStringLiteral("О программе"));
         QCOMPARE(help->windowTitle(), QStringLiteral("Справка"));
         QCOMPARE(about->findChild<QLabel*>("Label2")->text(), QStringLiteral("Версия программы: 0.1"));
         QCOMPARE(about->findChild<QLabel*>("Label3")->text(), QStringLiteral("Выпущена: 29.03.2009"));
@@ -94,24 +94,37 @@ private Q_SLOTS:
 
     void closingEitherWindowKeepsTheProgramRunning_data() {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<bool>("byCloseBox");
-        QTest::newRow("About, button") << "N3" << false;
-        QTest::newRow("About, close box") << "N3" << true;
-        QTest::newRow("Help, button") << "N4" << false;
-        QTest::newRow("Help, close box") << "N4" << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("About, button") << "N3"
+                                       << "click";
+        QTest::newRow("About, Enter on the button") << "N3"
+                                                    << "Enter";
+        QTest::newRow("About, close box") << "N3"
+                                          << "close box";
+        QTest::newRow("Help, button") << "N4"
+                                      << "click";
+        QTest::newRow("Help, Enter on the button") << "N4"
+                                                   << "Enter";
+        QTest::newRow("Help, close box") << "N4"
+                                         << "close box";
     }
 
     void closingEitherWindowKeepsTheProgramRunning() {
         QFETCH(QString, item);
-        QFETCH(bool, byCloseBox);
+        QFETCH(QString, how);
         QDialog* window = item == "N3" ? static_cast<QDialog*>(about) : help;
         bool quitRequested = false;
         connect(qApp, &QCoreApplication::aboutToQuit, this, [&quitRequested] { quitRequested = true; });
-        whileShown(menuItem(item.toLatin1().constData()), window, [window, byCloseBox] {
-            if (byCloseBox) {
+        whileShown(menuItem(item.toLatin1().constData()), window, [window, how] {
+            auto* close = window->findChild<QPushButton*>("Button1");
+            if (how == "close box") {
                 window->windowHandle()->close();  // what the window manager's close box asks for
+            } else if (how == "Enter") {
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                QCOMPARE(QApplication::focusWidget(), close);  // where the focus is when the window opens
+                QTest::keyClick(close, Qt::Key_Return);
             } else {
-                QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                QTest::mouseClick(close, Qt::LeftButton);
             }
         });
         QVERIFY(window->isHidden());
@@ -130,6 +143,44 @@ private Q_SLOTS:
             QCOMPARE(catcher.urls.size(), 1);
             QCOMPARE(catcher.urls[0].toString(), "mailto:" + zvenar::ui::MailtoTarget);
             QVERIFY(help->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), help);
+            help->close();
+        });
+        QDesktopServices::unsetUrlHandler("mailto");
+    }
+
+    // The address is a link for the keyboard and for assistive technology: Tab reaches it, and Enter
+    // or Space on it, or the link's press action, does what a click does.
+    void theAddressIsAKeyboardLink_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("keypad Enter") << "Enter";
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("press action") << "press";
+    }
+
+    void theAddressIsAKeyboardLink() {
+        QFETCH(QString, how);
+        MailCatcher catcher;
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        auto* address = help->findChild<QLabel*>("Label4");
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(address);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), zvenar::ui::MailtoTarget);
+        QVERIFY(link->state().focusable);
+        whileShown(menuItem("N4"), help, [this, how, address, link, &catcher] {
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from "Закрыть", round to the link
+            QCOMPARE(QApplication::focusWidget(), address);
+            QVERIFY(link->state().focused);
+            if (how == "press") {
+                link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            } else {
+                const Qt::Key key = how == "Return" ? Qt::Key_Return : how == "Enter" ? Qt::Key_Enter : Qt::Key_Space;
+                QTest::keyClick(address, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            }
+            QCOMPARE(catcher.urls.size(), 1);
+            QCOMPARE(catcher.urls[0].toString(), "mailto:" + zvenar::ui::MailtoTarget);
             QCOMPARE(QApplication::activeModalWidget(), help);
             help->close();
         });

@@ -3,19 +3,22 @@
 #include "calc/number_text.h"
 #include "locale_settings.h"
 #include "ui_test_support.h"
+#include "window_design.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
-#include <memory>
 #include <stdexcept>
 
 using zvenar::test::recordedErrors;
@@ -24,7 +27,6 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<zvenar::test::ProgramWindows> windows;
     TForm1* form = nullptr;
 
     QLineEdit* edit(int number) const { return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number)); }
@@ -50,16 +52,15 @@ private:
 private Q_SLOTS:
     void init() {
         zvenar::calcState = zvenar::CalcState{};
-        zvenar::DecimalMark = zvenar::kDefaultDecimalMark;
         zvenar::test::recordErrors();
-        windows = std::make_unique<zvenar::test::ProgramWindows>();
-        form = windows->main.get();
+        zvenar::test::application().createWindows();
+        form = Form1;
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
     }
 
-    void cleanup() { windows.reset(); }
+    void cleanup() { zvenar::test::application().destroyWindows(); }
 
     void designedWindow() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -76,6 +77,12 @@ private Q_SLOTS:
             menu << action->objectName() + ":" + action->text();
         }
         QCOMPARE(menu, QStringList({"N3:О программе", "N4:Справка", "N2:", "N5:Выход"}));
+        // At its designed place where that fits on the screen, else moved just enough to fit.
+        QCOMPARE(form->property("designedPosition").toPoint(), QPoint(323, 329));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = form->frameGeometry();
+        QCOMPARE(frame.topLeft(), zvenar::ui::fitOnScreen(screen, QRect(QPoint(323, 329), frame.size()), 1));
+        QVERIFY(screen.contains(frame));
     }
 
     void latinAndCyrillicLetters() {
@@ -283,16 +290,83 @@ private Q_SLOTS:
         }
     }
 
-    void labelsNameTheirFields() {
-        const QAccessibleInterface* frequency = QAccessible::queryAccessibleInterface(edit(1));
-        QCOMPARE(frequency->text(QAccessible::Name), QStringLiteral("Частота среза:"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(edit(14))->text(QAccessible::Name), QStringLiteral("R ="));
-        QCOMPARE(QAccessible::queryAccessibleInterface(edit(17))->text(QAccessible::Name), QString::fromUtf8("\xD0\xA1"
-                                                                                                             "1 ="));
+    // What a screen reader says for each control of a page, in keyboard order: name, then description.
+    void accessibleNamesAndDescriptions_data() {
+        const QString c1 = QString::fromUtf8("\xD0\xA1") + "1", c2 = QString::fromUtf8("\xD0\xA1") + "2";  // Cyrillic С
+        const QStringList frequency = {"Частота среза, Гц", "Частота среза фильтра в герцах"};
+        const QStringList resistance = {"Сопротивление нагрузки R, Ом", "Сопротивление нагрузки в омах"};
+        const auto coil = [](const QString& name) {
+            return QStringList{name + ", мГн", "Результат: индуктивность катушки " + name + " в миллигенри"};
+        };
+        const auto capacitor = [](const QString& name) {
+            return QStringList{name + ", мкФ", "Результат: емкость конденсатора " + name + " в микрофарадах"};
+        };
+        const auto button = [](const QString& order) {
+            return QStringList{"Рассчитать", "Рассчитать элементы фильтра " + order + " порядка"};
+        };
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QList<QStringList>>("spoken");
+        QTest::newRow("I") << 0 << QStringList{"Edit1", "Edit2", "Edit3", "Button1"}
+                           << QList<QStringList>{frequency, resistance, coil("L1"), button("I")};
+        QTest::newRow("II: resistance first")
+            << 1 << QStringList{"Edit5", "Edit4", "Edit6", "Edit7", "Button2"}
+            << QList<QStringList>{resistance, frequency, coil("L1"), capacitor(c1), button("II")};
+        QTest::newRow("III: rows L1, L2, C1")
+            << 2 << QStringList{"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Button3"}
+            << QList<QStringList>{frequency, resistance, coil("L1"), coil("L2"), capacitor(c1), button("III")};
+        QTest::newRow("IV") << 3 << QStringList{"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Button4"}
+                            << QList<QStringList>{frequency,     resistance,    coil("L1"),  coil("L2"),
+                                                  capacitor(c1), capacitor(c2), button("IV")};
+    }
+
+    void accessibleNamesAndDescriptions() {
+        QFETCH(int, page);
+        QFETCH(QStringList, controls);
+        QFETCH(QList<QStringList>, spoken);
+        pages()->setCurrentIndex(page);
+        for (int k = 0; k < controls.size(); ++k) {
+            QAccessibleInterface* control =
+                QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(controls[k]));
+            QCOMPARE(QStringList({control->text(QAccessible::Name), control->text(QAccessible::Description)}),
+                     spoken[k]);
+        }
+        // The picture says which circuit it is.
+        QAccessibleInterface* picture =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(QStringLiteral("Image%1").arg(page + 1)));
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QVERIFY(picture->text(QAccessible::Name).startsWith("Схема фильтра "));
+        QVERIFY(picture->text(QAccessible::Description).contains("катушка L1 последовательно"));
+        QVERIFY(picture->text(QAccessible::Description).contains("нагрузка"));
+    }
+
+    void enterOnAFocusedButtonPressesIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterOnAFocusedButtonPressesIt() {
+        QFETCH(int, key);
+        pages()->setCurrentIndex(3);
+        type(13, "1000");
+        type(14, "50");
+        button(4)->setFocus();
+        QTest::keyClick(button(4), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(edit(15)->text(), QStringLiteral("15.0087537800414"));
+        QCOMPARE(QApplication::focusWidget(), button(4));
     }
 
     void localeChangeSwitchesTheSeparator() {
         const QByteArray saved = qgetenv("LC_ALL");
+        const auto restore = qScopeGuard([saved, mark = zvenar::DecimalMark] {
+            if (saved.isNull()) {
+                qunsetenv("LC_ALL");
+            } else {
+                qputenv("LC_ALL", saved);
+            }
+            zvenar::DecimalMark = mark;  // the other tests read and write with the mark they started with
+        });
         qputenv("LC_ALL", "ru_RU.UTF-8");
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
@@ -308,11 +382,6 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(qApp, &change);
         QTest::mouseClick(button(1), Qt::LeftButton);
         QCOMPARE(edit(3)->text(), QStringLiteral("7.95798185580137"));
-        if (saved.isNull()) {
-            qunsetenv("LC_ALL");
-        } else {
-            qputenv("LC_ALL", saved);
-        }
     }
 
     void decimalMarkFromLocale() {

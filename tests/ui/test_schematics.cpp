@@ -63,19 +63,26 @@ private Q_SLOTS:
     void storedJpegFormat_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("page 2") << "page2.jpg" << QSize(261, 134);
-        QTest::newRow("page 3") << "page3.jpg" << QSize(262, 106);
-        QTest::newRow("page 4") << "page4.jpg" << QSize(263, 101);
+        QTest::addColumn<int>("density");
+        QTest::newRow("page 2") << "page2.jpg" << QSize(261, 134) << 96;
+        QTest::newRow("page 3") << "page3.jpg" << QSize(262, 106) << 96;
+        QTest::newRow("page 4") << "page4.jpg" << QSize(263, 101) << 96;
+        // The same drawings at twice the resolution, for scaled screens; page 1 too.
+        QTest::newRow("page 1 at 2x") << "page1@2x.jpg" << QSize(496, 354) << 192;
+        QTest::newRow("page 2 at 2x") << "page2@2x.jpg" << QSize(522, 268) << 192;
+        QTest::newRow("page 3 at 2x") << "page3@2x.jpg" << QSize(524, 212) << 192;
+        QTest::newRow("page 4 at 2x") << "page4@2x.jpg" << QSize(526, 202) << 192;
     }
 
     void storedJpegFormat() {
         QFETCH(QString, file);
         QFETCH(QSize, size);
+        QFETCH(int, density);
         const JpegFacts facts = readJpegFacts(storedFile(file));
         QVERIFY(facts.jfif);
         QCOMPARE(facts.densityUnits, 1);  // dots per inch
-        QCOMPARE(facts.xDensity, 96);
-        QCOMPARE(facts.yDensity, 96);
+        QCOMPARE(facts.xDensity, density);
+        QCOMPARE(facts.yDensity, density);
         QCOMPARE(facts.frameMarker, 0xC0);  // baseline
         QCOMPARE(facts.precision, 8);
         QCOMPARE(facts.components, 3);

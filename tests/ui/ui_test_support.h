@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <memory>
-
 namespace zvenar::test {
 
 struct RecordedError {
@@ -32,24 +30,9 @@ inline void recordErrors() {
     });
 }
 
-// The program's three windows, created in start-up order and known as Form1, Form3 and Form4 for
-// as long as the fixture lives.
-struct ProgramWindows {
-    ProgramWindows()
-        : main(std::make_unique<TForm1>()), about(std::make_unique<TForm3>()), help(std::make_unique<TForm4>()) {
-        Form1 = main.get();
-        Form3 = about.get();
-        Form4 = help.get();
-    }
-    ~ProgramWindows() {
-        Form1 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-    }
-    std::unique_ptr<TForm1> main;
-    std::unique_ptr<TForm3> about;
-    std::unique_ptr<TForm4> help;
-};
+// The application object of the test, which creates the program's windows as at start-up:
+// createWindows() in a test's init(), destroyWindows() in its cleanup().
+inline ui::ZvenarApplication& application() { return *static_cast<ui::ZvenarApplication*>(qApp); }
 
 }  // namespace zvenar::test
 
