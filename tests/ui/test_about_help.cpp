@@ -95,18 +95,14 @@ private Q_SLOTS:
     void closingEitherWindowKeepsTheProgramRunning_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("how");
-        QTest::newRow("About, button") << "N3"
-                                       << "click";
-        QTest::newRow("About, Enter on the button") << "N3"
-                                                    << "Enter";
-        QTest::newRow("About, close box") << "N3"
-                                          << "close box";
-        QTest::newRow("Help, button") << "N4"
-                                      << "click";
-        QTest::newRow("Help, Enter on the button") << "N4"
-                                                   << "Enter";
-        QTest::newRow("Help, close box") << "N4"
-                                         << "close box";
+        // clang-format off
+        QTest::newRow("About, button")              << "N3" << "click";
+        QTest::newRow("About, Enter on the button") << "N3" << "Enter";
+        QTest::newRow("About, close box")           << "N3" << "close box";
+        QTest::newRow("Help, button")               << "N4" << "click";
+        QTest::newRow("Help, Enter on the button")  << "N4" << "Enter";
+        QTest::newRow("Help, close box")            << "N4" << "close box";
+        // clang-format on
     }
 
     void closingEitherWindowKeepsTheProgramRunning() {
