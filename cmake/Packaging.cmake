@@ -1,16 +1,73 @@
-# cpack -G DEB: a Debian package of the program, zvenar-cli, the desktop entry and the icon, with
-# its library dependencies found by dpkg-shlibdeps.
+# The files a Linux desktop and Debian expect beside the programs (manual pages, metainfo, the
+# scalable icon, copyright and changelog), and cpack -G DEB: a Debian package of it all, with its
+# library dependencies found by dpkg-shlibdeps. tools/check-package builds it with Debian's
+# hardening flags and has lintian judge it.
+set(ZVENAR_PACKAGE_MAINTAINER "Zvenar developers <${ZVENAR_MAILTO_TARGET}>"
+    CACHE STRING "Maintainer of the Debian package, \"Name <address>\"")
+set(ZVENAR_HOMEPAGE "https://zvenar.example.org"
+    CACHE STRING "The program's web page; the software-centre screenshot is its docs/main-page4.png")
+
+set(debian_dir ${PROJECT_SOURCE_DIR}/resources/debian)
+set(docs_dir ${CMAKE_INSTALL_DATADIR}/doc/zvenar)
+set(generated_dir ${PROJECT_BINARY_DIR}/package)
+configure_file(${debian_dir}/copyright.in ${generated_dir}/copyright @ONLY)
+configure_file(${debian_dir}/changelog.in ${generated_dir}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/zvenar.metainfo.xml.in
+               ${generated_dir}/org.example.zvenar.metainfo.xml @ONLY)
+
+# Debian ships manual pages and changelogs compressed with gzip -9n (no name or time stamp, so the
+# package is reproducible).
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(compressed)
+foreach(source IN ITEMS ${PROJECT_SOURCE_DIR}/ui/zvenar.1 ${PROJECT_SOURCE_DIR}/cli/zvenar-cli.1
+                        ${generated_dir}/changelog)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${generated_dir}/${name}.gz
+                     COMMAND ${GZIP_PROGRAM} -9n -c ${source} > ${generated_dir}/${name}.gz
+                     DEPENDS ${source} VERBATIM)
+  list(APPEND compressed ${generated_dir}/${name}.gz)
+endforeach()
+add_custom_target(zvenar_compressed_docs ALL DEPENDS ${compressed})
+
+install(FILES ${generated_dir}/zvenar.1.gz ${generated_dir}/zvenar-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${generated_dir}/changelog.gz ${generated_dir}/copyright DESTINATION ${docs_dir})
+install(FILES ${generated_dir}/org.example.zvenar.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icon/zvenar.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# A stripped program keeps the compiler's .comment and .note sections unless asked; Debian's own
+# packages drop them (dh_strip), and lintian points them out.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program zvenar zvenar-cli)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 set(CPACK_PACKAGE_NAME "zvenar")
 set(CPACK_PACKAGE_VENDOR "Zvenar developers")
-set(CPACK_PACKAGE_CONTACT "Zvenar developers <${ZVENAR_MAILTO_TARGET}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "LC low-pass ladder filter calculator")
+set(CPACK_PACKAGE_CONTACT "${ZVENAR_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZVENAR_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for passive LC low-pass ladder filters")
+# Extended description lines stay under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zvenar computes the inductances and capacitances of passive LC low-pass ladder filters of order 1 to 4 from the cutoff frequency and the load resistance.")
+    "Zvenar computes the series inductances and shunt capacitances of passive LC\n"
+    "low-pass ladder filters of order 1 to 4 from the cutoff frequency and the\n"
+    "load resistance, in a window with Russian captions or with zvenar-cli.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "science")
+set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZVENAR_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")  # the display back-ends Qt needs at run time
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-dejavu-core")
+# The display back-ends Qt needs at run time, and the font the windows are laid out with (without
+# it the labels are fitted to a substitute at a smaller size).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Files 0644 and folders 0755 whatever the umask of the build, as Debian policy asks.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 include(CPack)
