@@ -3,6 +3,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "calc/ladder.h"
+#include "designed_font.h"
 #include "handler_binding.h"
 #include "label_fit.h"
 #include "schematics.h"
@@ -25,6 +26,7 @@ constexpr QSize kPageControlSize(492, 285);
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ui.setupUi(this);
+    zvenar::ui::useDesignedFont(this);
     for (QAction* action : ui.N1->actions()) {
         if (action->isSeparator()) {
             action->setObjectName(QStringLiteral("N2"));

@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "build_settings.h"
+#include "designed_font.h"
 #include "handler_binding.h"
 #include "label_fit.h"
 #include "window_design.h"
@@ -13,6 +14,7 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
+    zvenar::ui::useDesignedFont(this);
     ui.Label2->setText(zvenar::ui::MessengerContact);
     ui.Label4->setText(zvenar::ui::MailtoTarget);
     // The address comes first in keyboard order, but the window opens with the focus on "Закрыть",

@@ -64,6 +64,12 @@ private:
 private Q_SLOTS:
     void noLabelTextRunsUnderAControl_data() {
         QTest::addColumn<QString>("family");
+        if (QFontDatabase::families().contains(kDesignedFamily, Qt::CaseInsensitive)) {
+            // Windows has a face of this name: the windows show it, or a stand-in where it has no
+            // Cyrillic letters, never a substitute.
+            QTest::newRow(qPrintable(kDesignedFamily)) << kDesignedFamily;
+            return;
+        }
         const QStringList substitutes = QFont::substitutes(kDesignedFamily);
         QVERIFY(!substitutes.isEmpty());
         QVERIFY2(QFontDatabase::hasFamily(substitutes.first()), "the designed font is not installed");
@@ -77,7 +83,7 @@ private Q_SLOTS:
     void noLabelTextRunsUnderAControl() {
         QFETCH(QString, family);
         const QStringList substitutes = QFont::substitutes(kDesignedFamily);
-        const bool designedFont = family == substitutes.first();
+        const bool designedFont = family == kDesignedFamily || family == substitutes.first();
         QFont::removeSubstitutions(kDesignedFamily);
         QFont::insertSubstitution(kDesignedFamily, family);
         const auto restore = qScopeGuard([&substitutes] {
@@ -89,7 +95,9 @@ private Q_SLOTS:
         const auto main = std::make_unique<TForm1>();
         const auto about = std::make_unique<TForm3>();
         const auto help = std::make_unique<TForm4>();
-        QCOMPARE(QFontInfo(main->font()).family().toLower(), family.toLower());
+        if (family != kDesignedFamily) {
+            QCOMPARE(QFontInfo(main->font()).family().toLower(), family.toLower());
+        }
 
         int labels = 0;
         for (const QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(about.get()),

@@ -358,6 +358,9 @@ private Q_SLOTS:
     }
 
     void localeChangeSwitchesTheSeparator() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the separator in its regional settings, not the environment: test_regional_settings");
+#endif
         const QByteArray saved = qgetenv("LC_ALL");
         const auto restore = qScopeGuard([saved, mark = zvenar::DecimalMark] {
             if (saved.isNull()) {

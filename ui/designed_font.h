@@ -1,0 +1,17 @@
+// The face the windows are designed with, or a stand-in where the system's copy cannot show them.
+#pragma once
+
+class QWidget;
+
+namespace zvenar::ui {
+
+// Keeps the window's designed face ("MS Sans Serif") where the system has it with Cyrillic letters,
+// and where it does not, gives the window the first installed stand-in that has them: "Microsoft
+// Sans Serif" (its TrueType successor), "Tahoma" (the dialog face of Windows and wine), then the
+// stand-ins of installFontSubstitutes(). The copies of "MS Sans Serif" on English Windows and in
+// wine are Latin only, and Qt would draw every Cyrillic letter from some other face of another
+// height. Where the face is not installed at all, Qt's substitution already picks a stand-in.
+// Call it right after the window's design is set up.
+void useDesignedFont(QWidget* window);
+
+}  // namespace zvenar::ui
