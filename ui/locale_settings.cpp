@@ -7,10 +7,12 @@
 
 namespace zvenar::ui {
 
-char32_t decimalMarkOf(const QLocale& locale) {
-    const QList<uint> codePoints = locale.decimalPoint().toUcs4();
+char32_t decimalMarkOf(const QString& decimalSymbol) {
+    const QList<uint> codePoints = decimalSymbol.toUcs4();
     return codePoints.isEmpty() ? kDefaultDecimalMark : static_cast<char32_t>(codePoints.first());
 }
+
+char32_t decimalMarkOf(const QLocale& locale) { return decimalMarkOf(locale.decimalPoint()); }
 
 void readLocaleFormats() { DecimalMark = userDecimalMark(); }
 

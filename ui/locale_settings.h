@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 
 namespace zvenar::ui {
 
-// The first character of the locale's decimal symbol, or "." when it has none.
+// The first character of a decimal symbol, or "." when it is empty.
+char32_t decimalMarkOf(const QString& decimalSymbol);
+// The same of the locale's decimal symbol.
 char32_t decimalMarkOf(const QLocale& locale);
 
 // The user's decimal separator, read anew from the system on every call (one implementation per

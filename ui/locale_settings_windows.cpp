@@ -2,8 +2,6 @@
 // through the WM_SETTINGCHANGE broadcast that Control Panel sends after a change.
 #include "locale_settings.h"
 
-#include "calc/number_text.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,11 +36,7 @@ char32_t userDecimalMark() {
     wchar_t symbol[8] = {};  // the decimal symbol has at most three characters
     // Read from the system each time: QLocale::system() keeps what it read first.
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);
-    if (length <= 1) {
-        return kDefaultDecimalMark;
-    }
-    const QList<uint> codePoints = QString::fromWCharArray(symbol, length - 1).toUcs4();
-    return codePoints.isEmpty() ? kDefaultDecimalMark : static_cast<char32_t>(codePoints.first());
+    return decimalMarkOf(QString::fromWCharArray(symbol, length > 1 ? length - 1 : 0));  // without the NUL
 }
 
 void followRegionalSettingsChanges() {
