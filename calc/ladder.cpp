@@ -22,14 +22,8 @@ constexpr std::array<std::array<int, 4>, 4> kCoefficientThousandths = {{
     {1886, 1591, 943, 354},
 }};
 
-// The elements of each order, in the order they are computed, which is also their display slot order.
 constexpr std::array<Element, 3> kElementsUpToOrder3 = {Element::L1, Element::C1, Element::L2};
 constexpr std::array<Element, 4> kElementsOfOrder4 = {Element::L1, Element::L2, Element::C1, Element::C2};
-
-std::span<const Element> elementsOf(int order) {
-    return order == 4 ? std::span<const Element>(kElementsOfOrder4)
-                      : std::span<const Element>(kElementsUpToOrder3).first(static_cast<std::size_t>(order));
-}
 
 void checkOrder(int order) {
     if (order < 1 || order > 4) {
@@ -83,6 +77,12 @@ ExtendedFloat OmegaFactor() {
     return omega;
 }
 
+std::span<const Element> LadderElements(int order) {
+    checkOrder(order);
+    return order == 4 ? std::span<const Element>(kElementsOfOrder4)
+                      : std::span<const Element>(kElementsUpToOrder3).first(static_cast<std::size_t>(order));
+}
+
 ExtendedFloat LadderCoefficient(int order, Element element) {
     checkOrder(order);
     const int thousandths = kCoefficientThousandths[order - 1][static_cast<int>(element)];
@@ -104,11 +104,11 @@ std::vector<std::string> CalculateLadder(int order, std::string_view frequencyTe
     calcState.Resistance = store(TextToNumber(resistanceText, decimalMark));
     const ExtendedFloat f = ExtendedFloat::fromDouble(calcState.Frequency);
     const ExtendedFloat r = ExtendedFloat::fromDouble(calcState.Resistance);
-    for (const Element element : elementsOf(order)) {
+    for (const Element element : LadderElements(order)) {
         field(element) = store(elementValue(order, element, f, r));
     }
     std::vector<std::string> texts;
-    for (const Element element : elementsOf(order)) {
+    for (const Element element : LadderElements(order)) {
         texts.push_back(NumberToText(ExtendedFloat::fromDouble(field(element)), decimalMark));
     }
     std::string* const resultTexts[] = {&calcState.ResultText1, &calcState.ResultText2, &calcState.ResultText3,

@@ -27,6 +27,7 @@
 
 #include "extended_float.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,11 @@ struct CalcState {
 };
 
 extern CalcState calcState;
+
+// The elements of a ladder of the given order in the order they are computed, which is also the
+// slot order of CalculateLadder's texts: L1 | L1 C1 | L1 C1 L2 | L1 L2 C1 C2.
+// std::invalid_argument for an order outside 1 to 4.
+std::span<const Element> LadderElements(int order);
 
 // 6.283, used in place of 2 pi, as the nearest ExtendedFloat.
 ExtendedFloat OmegaFactor();

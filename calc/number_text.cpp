@@ -8,6 +8,14 @@ namespace zvenar {
 
 char32_t DecimalMark = kDefaultDecimalMark;
 
+bool IsUsableDecimalMark(char32_t mark) {
+    const bool digit = mark >= U'0' && mark <= U'9';
+    const bool numberSyntax = mark == U'+' || mark == U'-' || mark == U'e' || mark == U'E' || mark == U' ';
+    const bool control = mark < 0x20 || (mark >= 0x7F && mark <= 0x9F);  // C0, DEL, C1 (TAB, LF, CR, NEL)
+    const bool lineBreak = mark == 0x2028 || mark == 0x2029;             // line and paragraph separators
+    return !(digit || numberSyntax || control || lineBreak);
+}
+
 ExtendedFloat TextToNumber(std::string_view text) { return TextToNumber(text, DecimalMark); }
 
 ExtendedFloat TextToNumber(std::string_view text, char32_t decimalMark) {

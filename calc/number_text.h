@@ -47,6 +47,14 @@ namespace zvenar {
 
 inline constexpr char32_t kDefaultDecimalMark = U'.';
 
+// Whether a character can serve as the decimal mark: it must not be mistaken for a part of a
+// number (digits, signs, the exponent letter, the spaces that may surround a number), nor for the TAB
+// and line breaks that frame lines of text, and it must be visible. So ",", "." and the Arabic
+// decimal separator U+066B can; "5", "+", "e", " ", TAB, U+0085 (NEL) and U+2028 cannot. Every place
+// that takes a mark from outside (the regional settings, a command-line option, a browser's
+// language) falls back to "." when this says no.
+bool IsUsableDecimalMark(char32_t mark);
+
 // The process-wide decimal separator, from the user's regional settings. Only the user-interface
 // thread changes it, between calculations.
 extern char32_t DecimalMark;

@@ -94,17 +94,6 @@ bool stdinIsTerminal() {
 #endif
 }
 
-// A decimal mark must not be mistaken for a part of a number (digits, signs, the exponent letter,
-// the spaces that may surround a number) nor for the TAB and line breaks that frame the batch
-// format, and must be visible.
-bool usableDecimalMark(char32_t mark) {
-    const bool digit = mark >= U'0' && mark <= U'9';
-    const bool numberSyntax = mark == U'+' || mark == U'-' || mark == U'e' || mark == U'E' || mark == U' ';
-    const bool control = mark < 0x20 || (mark >= 0x7F && mark <= 0x9F);  // C0, DEL, C1 (TAB, LF, CR, NEL)
-    const bool lineBreak = mark == 0x2028 || mark == 0x2029;             // line and paragraph separators
-    return !(digit || numberSyntax || control || lineBreak);
-}
-
 // The quoted text of an EConvertError message cut to its first kQuotedCharacters characters, with
 // a note of how many bytes were left out; other messages as they are.
 std::string boundedMessage(const zvenar::ECalcError& error) {
@@ -234,7 +223,7 @@ int main(int argc, char** argv) {
         if (!mark) {
             return usageError("--decimal-mark needs exactly one character");
         }
-        if (!usableDecimalMark(*mark)) {
+        if (!zvenar::IsUsableDecimalMark(*mark)) {
             return usageError("--decimal-mark cannot be a digit, sign, \"e\", \"E\", space or control character");
         }
         decimalMark = *mark;

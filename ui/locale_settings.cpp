@@ -9,7 +9,10 @@ namespace zvenar::ui {
 
 char32_t decimalMarkOf(const QString& decimalSymbol) {
     const QList<uint> codePoints = decimalSymbol.toUcs4();
-    return codePoints.isEmpty() ? kDefaultDecimalMark : static_cast<char32_t>(codePoints.first());
+    if (codePoints.isEmpty() || !IsUsableDecimalMark(static_cast<char32_t>(codePoints.first()))) {
+        return kDefaultDecimalMark;
+    }
+    return static_cast<char32_t>(codePoints.first());
 }
 
 char32_t decimalMarkOf(const QLocale& locale) { return decimalMarkOf(locale.decimalPoint()); }

@@ -6,7 +6,8 @@
 
 namespace zvenar::ui {
 
-// The first character of a decimal symbol, or "." when it is empty.
+// The first character of a decimal symbol, or "." when it is empty or cannot serve as a decimal mark
+// (a digit, sign, "e", space or control character: see IsUsableDecimalMark).
 char32_t decimalMarkOf(const QString& decimalSymbol);
 // The same of the locale's decimal symbol.
 char32_t decimalMarkOf(const QLocale& locale);

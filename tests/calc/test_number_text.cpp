@@ -180,6 +180,27 @@ TEST(DecimalMarkTest, GlobalSettingIsUsed) {
     EXPECT_EQ(NumberToText(TextToNumber("0.5")), "0.5");
 }
 
+TEST(DecimalMarkTest, UsableMarks) {
+    struct Case {
+        char32_t mark;
+        bool usable;
+    };
+    //                mark       usable
+    const Case cases[] = {
+        {U',', true},   {U'.', true},   {U'\u066B', true},  // Arabic decimal separator
+        {U'\'', true},  // Swiss-style apostrophe: not number syntax
+        {U'0', false},  {U'9', false},  {U'+', false},  {U'-', false},  {U'e', false},  {U'E', false},
+        {U' ', false},  {U'\t', false}, {U'\n', false}, {0x7F, false},  // DEL
+        {0x85, false},   // NEL, a C1 line break
+        {0x9F, false},   // last C1 control
+        {0xA0, true},    // no-break space: not the space the syntax allows around a number
+        {0x2028, false}, {0x2029, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsUsableDecimalMark(c.mark), c.usable) << "U+" << std::hex << static_cast<unsigned>(c.mark);
+    }
+}
+
 TEST(ErrorMessage, FinalFullStopRule) {
     EXPECT_EQ(withFinalFullStop("Floating point division by zero"), "Floating point division by zero.");
     EXPECT_EQ(withFinalFullStop("Done."), "Done.");

@@ -391,6 +391,11 @@ private Q_SLOTS:
         QCOMPARE(zvenar::ui::decimalMarkOf(QLocale(QLocale::Russian)), U',');
         QCOMPARE(zvenar::ui::decimalMarkOf(QLocale(QLocale::English)), U'.');
         QCOMPARE(zvenar::ui::decimalMarkOf(QLocale::c()), U'.');
+        // A symbol that would break the number syntax falls back to ".".
+        for (const char* symbol : {"", "5", "-", "e", " ", "\t"}) {
+            QCOMPARE(zvenar::ui::decimalMarkOf(QString::fromLatin1(symbol)), U'.');
+        }
+        QCOMPARE(zvenar::ui::decimalMarkOf(QStringLiteral(",,")), U',');
     }
 
     void exitEndsTheEventLoop() {

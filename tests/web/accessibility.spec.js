@@ -1,0 +1,33 @@
+// axe-core finds no violation on any page of the window, in any of its dialogs, at desktop and phone
+// width.
+import AxeBuilder from "@axe-core/playwright";
+import { expect, test } from "@playwright/test";
+import { MainWindow } from "./zvenar.js";
+
+async function expectNoViolations(page, where) {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  const summary = violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  expect(summary, where).toEqual([]);
+}
+
+for (const [width, height] of [[800, 600], [360, 740]]) {
+  test(`no violations at ${width} pixels`, async ({ page }) => {
+    await page.setViewportSize({ width, height });
+    const window = new MainWindow(page);
+    await window.open();
+    for (const order of [1, 2, 3, 4]) {
+      await window.calculate(order, "1000", "50");
+      await expectNoViolations(page, `page ${order}`);
+    }
+    await window.calculate(1, "abc", "50");
+    await expect(window.errorBox()).toBeVisible();
+    await expectNoViolations(page, "error box");
+    await page.keyboard.press("Escape");
+    for (const name of ["О программе", "Справка"]) {
+      await page.getByRole("button", { name }).click();
+      await expect(page.getByRole("dialog", { name })).toBeVisible();
+      await expectNoViolations(page, name);
+      await page.keyboard.press("Escape");
+    }
+  });
+}

@@ -1,0 +1,66 @@
+// The main window as a user finds it: by roles and accessible names, never by ids or classes.
+import { expect } from "@playwright/test";
+
+export const PAGES = ["I порядка", "II порядка", "III порядка", "IV порядка"];
+// The result fields of each page, by accessible name, top to bottom.
+export const RESULTS = [
+  ["L1, мГн"],
+  ["L1, мГн", "С1, мкФ"],
+  ["L1, мГн", "L2, мГн", "С1, мкФ"],
+  ["L1, мГн", "L2, мГн", "С1, мкФ", "С2, мкФ"],
+];
+
+export class MainWindow {
+  constructor(page) {
+    this.page = page;
+  }
+
+  async open() {
+    await this.page.goto("./");
+    await expect(this.page.getByRole("tab", { name: "I порядка", exact: true })).toHaveAttribute("aria-selected", "true");
+  }
+
+  tab(order) {
+    return this.page.getByRole("tab", { name: PAGES[order - 1], exact: true });
+  }
+
+  panel(order) {
+    return this.page.getByRole("tabpanel", { name: PAGES[order - 1], exact: true });
+  }
+
+  frequency(order) {
+    return this.panel(order).getByRole("textbox", { name: "Частота среза, Гц" });
+  }
+
+  resistance(order) {
+    return this.panel(order).getByRole("textbox", { name: "Сопротивление нагрузки R, Ом" });
+  }
+
+  results(order) {
+    return RESULTS[order - 1].map((name) => this.panel(order).getByRole("textbox", { name, exact: true }));
+  }
+
+  button(order) {
+    return this.panel(order).getByRole("button", { name: "Рассчитать" });
+  }
+
+  errorBox() {
+    return this.page.getByRole("alertdialog", { name: "Звенар" });
+  }
+
+  async calculate(order, frequency, resistance) {
+    await this.tab(order).click();
+    await this.frequency(order).fill(frequency);
+    await this.resistance(order).fill(resistance);
+    await this.button(order).click();
+  }
+
+  async resultValues(order) {
+    return Promise.all(this.results(order).map((field) => field.inputValue()));
+  }
+
+  // The values of every field on every page, to prove that nothing else changed.
+  async allFields() {
+    return this.page.locator("input").evaluateAll((inputs) => inputs.map((input) => `${input.id}=${input.value}`));
+  }
+}

@@ -1,0 +1,71 @@
+// The page's way into the calculation: C functions over bytes, because a WebAssembly module can hand
+// only numbers to JavaScript. Texts go in and out as UTF-8 with explicit lengths, so that a NUL typed
+// into a field is quoted in its error message like any other character.
+//
+//   zvenar_calculate(order, frequency, length, resistance, length, mark)
+//       CalculateLadder with the given decimal mark. Returns the number of result texts (1 to 4) and
+//       keeps them for zvenar_text(0..n-1); or, when the calculation raises, returns -1 and keeps two
+//       texts: the error's class ("EConvertError", ...) and its message as the error box shows it
+//       (with the final full stop).
+//   zvenar_slot_element(order, slot)    which element (0 L1, 1 C1, 2 L2, 3 C2) a result slot holds
+//   zvenar_text(i), zvenar_text_length(i)   the kept texts, valid until the next calculation
+//   zvenar_is_usable_decimal_mark(mark)     IsUsableDecimalMark
+#include "calc/errors.h"
+#include "calc/ladder.h"
+#include "calc/number_text.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> keptTexts;
+
+bool validOrder(int order) { return order >= 1 && order <= 4; }
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int zvenar_calculate(int order, const char* frequency, std::size_t frequencyLength,
+                                          const char* resistance, std::size_t resistanceLength,
+                                          std::uint32_t decimalMark) {
+    if (!validOrder(order)) {
+        keptTexts = {"Error", "Ladder order must be 1 to 4."};
+        return -1;
+    }
+    try {
+        keptTexts = zvenar::CalculateLadder(order, std::string_view(frequency, frequencyLength),
+                                            std::string_view(resistance, resistanceLength), decimalMark);
+        return static_cast<int>(keptTexts.size());
+    } catch (const zvenar::ECalcError& error) {
+        keptTexts = {error.className(), zvenar::withFinalFullStop(error.message())};
+        return -1;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE int zvenar_slot_element(int order, int slot) {
+    if (!validOrder(order) || slot < 0 || static_cast<std::size_t>(slot) >= zvenar::LadderElements(order).size()) {
+        return -1;
+    }
+    return static_cast<int>(zvenar::LadderElements(order)[static_cast<std::size_t>(slot)]);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zvenar_text(int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < keptTexts.size() ? keptTexts[index].data() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t zvenar_text_length(int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < keptTexts.size() ? keptTexts[index].size() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zvenar_is_usable_decimal_mark(std::uint32_t mark) {
+    return zvenar::IsUsableDecimalMark(mark) ? 1 : 0;
+}
+
+}  // extern "C"

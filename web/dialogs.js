@@ -1,0 +1,36 @@
+// The modal windows: About and Help, opened from the menu, and the error box. Escape closes each of
+// them (the browser's own dialog behaviour); the focus returns to where it was.
+
+// Opens a window modally with the focus on its close button, every time it opens.
+export function openWindow(dialog) {
+  const returnFocus = document.activeElement;
+  dialog.showModal();
+  dialog.querySelector("button").focus();
+  dialog.addEventListener("close", () => returnFocus?.focus(), { once: true });
+}
+
+// Every close button of a window closes it. Tab and Shift+Tab go round the window's own controls, as
+// in a desktop dialog, instead of leaving it for the browser's toolbar.
+export function bindWindow(dialog) {
+  for (const button of dialog.querySelectorAll("button")) {
+    button.addEventListener("click", () => dialog.close());
+  }
+  dialog.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab") return;
+    const controls = [...dialog.querySelectorAll("a[href], button, input")];
+    const at = controls.indexOf(document.activeElement);
+    const next = controls[(at + (event.shiftKey ? controls.length - 1 : 1)) % controls.length];
+    event.preventDefault();
+    next.focus();
+  });
+}
+
+// The error box: the message under the application title, one OK button with the focus. Resolves
+// when the box is closed (OK, Enter or Escape).
+export function showError(message) {
+  const box = document.getElementById("ErrorBox");
+  box.querySelector("#ErrorBox-text").textContent = message;
+  const closed = new Promise((resolve) => box.addEventListener("close", resolve, { once: true }));
+  openWindow(box);
+  return closed;
+}

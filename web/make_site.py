@@ -1,0 +1,453 @@
+#!/usr/bin/env python3
+"""Writes the web page's site folder from the desktop program's own sources, so that the page and the
+windows cannot drift apart: every caption, accessible name, position and size comes from the window
+designs (ui/*.ui), the application title from the error display's header, the contact settings from
+the build settings, the pictures and the icon from resources/.
+
+    make_site.py --source DIR --site DIR --mailto ADDRESS --messenger TEXT
+
+The compiled calculation (zvenar-calc.js, zvenar-calc.wasm) must already be in the site folder; the
+service worker written last names a version made from the contents of every file it caches.
+"""
+import argparse
+import hashlib
+import html
+import json
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+import zlib
+from pathlib import Path
+
+# Qt's default maximum length of a line edit: what a desktop field keeps of a longer paste.
+LINE_EDIT_MAX_LENGTH = 32767
+
+# The input labels that say which field is which, and the result labels that say which element a
+# field shows ("С" in "С1 =" is Cyrillic, as in the window).
+QUANTITY_OF_LABEL = {"Частота среза:": "frequency", "R =": "resistance"}
+ELEMENT_OF_LABEL = {"L1 =": "L1", "С1 =": "C1", "L2 =": "L2", "С2 =": "C2"}
+
+# The narrowest viewport that shows the main window at its designed size (500 pixels and a margin);
+# style.css uses the same width.
+DESIGNED_MIN_WIDTH = 560
+
+STATIC_FILES = ["app.js", "calculation.js", "dialogs.js", "tabs.js", "style.css"]
+
+
+def fail(message):
+    sys.exit(f"make_site.py: {message}")
+
+
+def prop(widget, name):
+    return widget.find(f"property[@name='{name}']")
+
+
+def text_of(widget, name):
+    node = prop(widget, name)
+    return node.findtext("string", default="") if node is not None else ""
+
+
+def geometry(widget):
+    rect = prop(widget, "geometry")
+    if rect is None:
+        return None
+    return {key: int(rect.findtext(f"rect/{key}")) for key in ("x", "y", "width", "height")}
+
+
+def children(widget):
+    return widget.findall("widget")
+
+
+class Design:
+    """One .ui file turned into markup and the CSS of its designed geometry."""
+
+    def __init__(self, path, settings):
+        self.root = ET.parse(path).getroot()
+        self.form = self.root.find("widget")
+        self.settings = settings  # object name -> text set by the program at run time
+        self.prefix = ""  # before every id: the windows' designs reuse names (Label1, Button1)
+        self.css = []  # at every width
+        self.designed = []  # where the designed geometry fits
+        self.narrow = []  # on narrow screens
+
+    @staticmethod
+    def rule(selector, **declarations):
+        body = "; ".join(f"{key.replace('_', '-')}: {value}" for key, value in declarations.items())
+        return f"#{selector} {{ {body} }}"
+
+    def id_of(self, widget_name):
+        return self.prefix + widget_name
+
+    def place(self, widget):
+        box = geometry(widget)
+        name = self.id_of(widget.get("name"))
+        if box:
+            self.designed.append(self.rule(name, left=f"{box['x']}px", top=f"{box['y']}px", width=f"{box['width']}px",
+                      height=f"{box['height']}px"))
+        font = prop(widget, "font")
+        if font is not None and widget is not self.form:
+            size = font.findtext("font/pointsize")
+            declarations = {}
+            if size and size != "8":
+                declarations["font_size"] = f"{int(size) * 96 / 72:g}px"
+            if font.findtext("font/bold") == "true":
+                declarations["font_weight"] = "bold"
+            if font.findtext("font/underline") == "true":
+                declarations["text_decoration"] = "underline"
+            if declarations:
+                self.css.append(self.rule(name, **declarations))
+        style = text_of(widget, "styleSheet")
+        color = re.fullmatch(r"\s*color:\s*(#[0-9a-fA-F]{6});\s*", style)
+        if color:
+            self.css.append(self.rule(name, color=color.group(1)))
+        elif style:
+            fail(f"{name}: style sheet not understood: {style!r}")
+
+    def described(self, widget, attributes):
+        """The accessible name and description of a widget, as attributes and a hidden element."""
+        name = self.id_of(widget.get("name"))
+        extra = ""
+        if text_of(widget, "accessibleName"):
+            attributes.append(f'aria-label="{html.escape(text_of(widget, "accessibleName"))}"')
+        if text_of(widget, "accessibleDescription"):
+            attributes.append(f'aria-describedby="{name}-description"')
+            extra = (f'<span id="{name}-description" hidden>'
+                     f'{html.escape(text_of(widget, "accessibleDescription"))}</span>')
+        return extra
+
+    def label_text(self, widget):
+        return self.settings.get(widget.get("name"), text_of(widget, "text"))
+
+    def markup(self, widget, depth=0):
+        kind, name = widget.get("class"), self.id_of(widget.get("name"))
+        self.place(widget)
+        pad = "  " * depth
+        if kind == "QGroupBox":
+            inner = "\n".join(self.markup(child, depth + 1) for child in children(widget))
+            return (f'{pad}<fieldset id="{name}" class="group">\n{pad}  <legend>{html.escape(text_of(widget, "title"))}'
+                    f'</legend>\n{inner}\n{pad}</fieldset>')
+        if kind == "ClickableLabel":  # the Help window's mail address: a real mail link
+            text = html.escape(self.label_text(widget))
+            attributes = [f'id="{name}"', 'class="link"', f'href="mailto:{html.escape(self.settings["mailto"])}"']
+            extra = self.described(widget, attributes)
+            return f'{pad}<a {" ".join(attributes)}>{text}</a>{extra}'
+        if kind == "QLabel":
+            text = html.escape(self.label_text(widget))
+            buddy = prop(widget, "buddy")
+            if buddy is not None:
+                return f'{pad}<label id="{name}" for="{self.id_of(buddy.findtext("cstring"))}">{text}</label>'
+            wrap = " wrap" if text_of(widget, "wordWrap") or prop(widget, "wordWrap") is not None else ""
+            return f'{pad}<span id="{name}" class="label{wrap}">{text}</span>'
+        if kind == "QLineEdit":
+            attributes = [f'id="{name}"', 'type="text"', 'autocomplete="off"', 'spellcheck="false"',
+                          f'maxlength="{LINE_EDIT_MAX_LENGTH}"']
+            attributes += self.field_role(widget)
+            extra = self.described(widget, attributes)
+            return f'{pad}<input {" ".join(attributes)}>{extra}'
+        if kind == "QPushButton":
+            attributes = [f'id="{name}"', 'type="button"'] + self.button_role(widget)
+            extra = self.described(widget, attributes)
+            return f'{pad}<button {" ".join(attributes)}>{html.escape(text_of(widget, "text"))}</button>{extra}'
+        if kind == "SchematicPicture":
+            return pad + self.picture(widget)
+        fail(f"{name}: no web form for {kind}")
+
+    # Filled in by the main window's design; the dialogs have no fields or calculate buttons.
+    def field_role(self, widget):
+        return []
+
+    def button_role(self, widget):
+        return []
+
+    def picture(self, widget):
+        fail(f"{widget.get('name')}: pictures belong to the main window")
+
+
+class MainWindow(Design):
+    def __init__(self, path, settings, pictures):
+        super().__init__(path, settings)
+        self.pictures = pictures  # page number -> (1x file, 2x file, width, height)
+        self.page = 0
+        self.roles = {}
+
+    def field_role(self, widget):
+        return [f'data-{key}="{value}"' for key, value in self.roles.get(widget.get("name"), {}).items()]
+
+    def button_role(self, widget):
+        return [f'data-order="{self.page}"', 'class="calculate"']
+
+    def picture(self, widget):
+        name = widget.get("name")
+        one, two, width, height = self.pictures[self.page]
+        box = geometry(widget)  # the clipping area, at every width
+        self.css.append(self.rule(name, width=f"{box['width']}px", height=f"{box['height']}px"))
+        attributes = [f'src="{one}"', f'srcset="{one} 1x, {two} 2x"', f'width="{width}"', f'height="{height}"',
+                      f'alt="{html.escape(text_of(widget, "accessibleName"))}"']
+        if text_of(widget, "accessibleDescription"):
+            attributes.append(f'aria-describedby="{name}-description"')
+        return (f'<div id="{name}" class="picture"><img {" ".join(attributes)}></div>'
+                f'<span id="{name}-description" hidden>{html.escape(text_of(widget, "accessibleDescription"))}</span>')
+
+    def learn_roles(self, sheet):
+        """Which field of a page is the frequency, the resistance and each element, from the labels."""
+        found = set()
+        for label in sheet.iter("widget"):
+            buddy = prop(label, "buddy")
+            if label.get("class") != "QLabel" or buddy is None:
+                continue
+            text, field = text_of(label, "text"), buddy.findtext("cstring")
+            if text in QUANTITY_OF_LABEL:
+                self.roles[field] = {"quantity": QUANTITY_OF_LABEL[text]}
+            elif text in ELEMENT_OF_LABEL:
+                self.roles[field] = {"element": ELEMENT_OF_LABEL[text]}
+            else:
+                fail(f"{label.get('name')}: label {text!r} names no known field")
+            found.add(text)
+        if not set(QUANTITY_OF_LABEL) <= found:
+            fail(f"{sheet.get('name')}: the page lacks a frequency or resistance field")
+
+    def phone_order(self, sheet):
+        """Order of the page's parts on a narrow screen: input, results, button, then the picture."""
+        def key(widget):
+            has_picture = any(w.get("class") == "SchematicPicture" for w in widget.iter("widget"))
+            return (has_picture, widget.get("class") == "QPushButton", geometry(widget)["y"])
+        for rank, widget in enumerate(sorted(children(sheet), key=key), start=1):
+            self.narrow.append(self.rule(widget.get("name"), order=rank))
+        # Rows of label, field and unit, by the field's top (a label's top is the field's + 8).
+        for group in children(sheet):
+            if group.get("class") != "QGroupBox":
+                continue
+            tops = sorted({geometry(w)["y"] for w in children(group) if w.get("class") == "QLineEdit"})
+            for widget in children(group):
+                box = geometry(widget)
+                kind = widget.get("class")
+                if kind not in ("QLabel", "QLineEdit"):
+                    continue
+                top = box["y"] if kind == "QLineEdit" else box["y"] - 8
+                if top not in tops:
+                    fail(f"{widget.get('name')}: not on a row of its group")
+                column = 2 if kind == "QLineEdit" else (1 if prop(widget, "buddy") is not None else 3)
+                self.narrow.append(self.rule(widget.get("name"), grid_row=tops.index(top) + 1, grid_column=column))
+
+    def tab_order(self):
+        stops = [t.text for t in self.root.findall("tabstops/tabstop")]
+        focusable = [w.get("name") for w in self.form.iter("widget")
+                     if w.get("class") in ("QLineEdit", "QPushButton", "QTabWidget")]
+        if stops and stops != focusable:
+            fail(f"the designed keyboard order {stops} differs from the order of the design's widgets")
+
+    def build(self):
+        self.tab_order()
+        pages = self.form.find(".//widget[@class='QTabWidget']")
+        tabs, panels = [], []
+        for number, sheet in enumerate(children(pages), start=1):
+            self.page = number
+            self.learn_roles(sheet)
+            self.phone_order(sheet)
+            name = sheet.get("name")
+            title = sheet.find("attribute[@name='title']").findtext("string")
+            # Only the selected tab is in the keyboard order; arrow keys move between tabs.
+            state = 'aria-selected="true"' if number == 1 else 'aria-selected="false" tabindex="-1"'
+            tabs.append(f'<button type="button" role="tab" id="{name}-tab" aria-controls="{name}" {state}>'
+                        f'{html.escape(title)}</button>')
+            inner = "\n".join(self.markup(child, 2) for child in children(sheet))
+            panels.append(f'<div role="tabpanel" id="{name}" class="sheet" aria-labelledby="{name}-tab"'
+                          f'{"" if number == 1 else " hidden"}>\n{inner}\n</div>')
+        menu = self.form.find(".//widget[@class='QMenu']")
+        actions = {a.get("name"): text_of(a, "text") for a in self.form.findall("action")}
+        items = []
+        for entry in menu.findall("addaction"):
+            name = entry.get("name")
+            # A page cannot close its own browser tab: the exit command has no place here.
+            if name in ("separator", "N5"):
+                continue
+            items.append(f'<button type="button" id="{name}" class="menu-item">{html.escape(actions[name])}</button>')
+        return {
+            "title": text_of(self.form, "windowTitle"),
+            "menu_label": text_of(menu, "title"),
+            "menu": "\n".join(items),
+            "tabs": "\n".join(tabs),
+            "panels": "\n".join(panels),
+        }
+
+
+class Dialog(Design):
+    def build(self):
+        self.prefix = self.form.get("name") + "-"
+        box = geometry(self.form)
+        name = self.form.get("name")
+        self.css.append(self.rule(f"{name} .client", width=f"{box['width']}px", height=f"{box['height']}px"))
+        inner = "\n".join(self.markup(child, 1) for child in children(self.form))
+        # A dialog fits a phone's screen at its designed size.
+        self.css += self.designed
+        self.designed = []
+        title = text_of(self.form, "windowTitle")
+        label = text_of(self.form, "accessibleName") or title
+        return (f'<dialog id="{name}" class="window" aria-label="{html.escape(label)}">\n'
+                f'<div class="titlebar" aria-hidden="true">{html.escape(title)}</div>\n'
+                f'<div class="client">\n{inner}\n</div>\n</dialog>')
+
+
+def application_title(header):
+    match = re.search(r'kApplicationTitle\s*=\s*QStringLiteral\("([^"]+)"\)', header.read_text(encoding="utf-8"))
+    if not match:
+        fail(f"{header}: no kApplicationTitle")
+    return match.group(1)
+
+
+def jpeg_size(data):
+    at = 2
+    while at < len(data):
+        marker, length = data[at + 1], struct.unpack(">H", data[at + 2:at + 4])[0]
+        if 0xC0 <= marker <= 0xC3:
+            height, width = struct.unpack(">HH", data[at + 5:at + 9])
+            return width, height
+        at += 2 + length
+    fail("a JPEG picture without a frame header")
+
+
+def bmp_to_png(data):
+    """A 24-bit bottom-up BMP as a PNG of the same pixels (browsers fetch it at a tenth of the size)."""
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    bits = struct.unpack_from("<H", data, 28)[0]
+    if bits != 24 or height <= 0:
+        fail("the bitmap picture is not 24-bit bottom-up")
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(height):
+        row = data[offset + (height - 1 - y) * stride: offset + (height - 1 - y) * stride + width * 3]
+        rgb = bytearray(row)
+        rgb[0::3], rgb[2::3] = row[2::3], row[0::3]  # BGR to RGB
+        rows.append(b"\0" + bytes(rgb))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+    return png + chunk(b"IEND", b""), width, height
+
+
+def copy_pictures(source, site):
+    pictures = {}
+    schematics = source / "resources" / "schematics"
+    for page in range(1, 5):
+        two = f"page{page}@2x.jpg"
+        shutil.copyfile(schematics / two, site / two)
+        if (schematics / f"page{page}.bmp").exists():
+            png, width, height = bmp_to_png((schematics / f"page{page}.bmp").read_bytes())
+            one = f"page{page}.png"
+            (site / one).write_bytes(png)
+        else:
+            one = f"page{page}.jpg"
+            shutil.copyfile(schematics / one, site / one)
+            width, height = jpeg_size((site / one).read_bytes())
+        pictures[page] = (one, two, width, height)
+    return pictures
+
+
+def make_icons(source, site):
+    svg = source / "resources" / "icon" / "zvenar.svg"
+    shutil.copyfile(svg, site / "zvenar.svg")
+    for size in (192, 512):
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(site / f"zvenar-{size}.png"),
+                        str(svg)], check=True)
+
+
+def write_manifest(site, name, description):
+    manifest = {
+        "name": name,
+        "short_name": name,
+        "description": description,
+        "lang": "ru",
+        "dir": "ltr",
+        "start_url": "./",
+        "scope": "./",
+        "display": "standalone",
+        "background_color": "#f0f0f0",
+        "theme_color": "#f0f0f0",
+        "icons": [
+            {"src": "zvenar.svg", "sizes": "any", "type": "image/svg+xml"},
+            {"src": "zvenar-192.png", "sizes": "192x192", "type": "image/png"},
+            {"src": "zvenar-512.png", "sizes": "512x512", "type": "image/png"},
+        ],
+    }
+    (site / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
+                                               encoding="utf-8")
+
+
+def write_service_worker(web, site):
+    files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name != "sw.js")
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b"\0" + (site / name).read_bytes())
+    template = (web / "sw.js.in").read_text(encoding="utf-8")
+    cached = ["./"] + files
+    text = template.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(cached))
+    (site / "sw.js").write_text(text, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", type=Path, required=True)
+    parser.add_argument("--site", type=Path, required=True)
+    parser.add_argument("--mailto", required=True)
+    parser.add_argument("--messenger", required=True)
+    args = parser.parse_args()
+    source, site, web = args.source, args.site, args.source / "web"
+    for needed in ("zvenar-calc.js", "zvenar-calc.wasm"):
+        if not (site / needed).exists():
+            fail(f"{site / needed} is missing: build the calculation first")
+
+    pictures = copy_pictures(source, site)
+    make_icons(source, site)
+    main_window = MainWindow(source / "ui" / "Unit1.ui", {}, pictures)
+    page = main_window.build()
+    about = Dialog(source / "ui" / "Unit3.ui", {})
+    help_window = Dialog(source / "ui" / "Unit4.ui",
+                         {"Label2": args.messenger, "Label4": args.mailto, "mailto": args.mailto})
+    about_markup, help_markup = about.build(), help_window.build()
+    title = application_title(source / "ui" / "error_display.h")
+    description = text_of(help_window.form.find(".//widget[@name='Label1']"), "text")
+
+    replacements = {
+        "@WINDOW_TITLE@": html.escape(page["title"]),
+        "@APPLICATION_TITLE@": html.escape(title),
+        "@DESCRIPTION@": html.escape(description),
+        "@MENU_LABEL@": html.escape(page["menu_label"]),
+        "@MENU@": page["menu"],
+        "@TABS@": page["tabs"],
+        "@PANELS@": page["panels"],
+        "@ABOUT@": about_markup,
+        "@HELP@": help_markup,
+    }
+    text = (web / "index.html.in").read_text(encoding="utf-8")
+    for key, value in replacements.items():
+        if key not in text:
+            fail(f"index.html.in has no {key}")
+        text = text.replace(key, value)
+    (site / "index.html").write_text(text, encoding="utf-8")
+    designs = (main_window, about, help_window)
+    css = ["/* Generated from the window designs. Fonts and colours: */"]
+    css += [rule for design in designs for rule in design.css]
+    css.append("/* The designed places and sizes, where the screen is wide enough to show them: */")
+    css.append(f"@media (min-width: {DESIGNED_MIN_WIDTH}px) {{")
+    css += [f"  {rule}" for design in designs for rule in design.designed]
+    css.append("}")
+    css.append("/* On narrow screens the parts of a page stack; fields sit on rows of label, field, unit: */")
+    css.append(f"@media (max-width: {DESIGNED_MIN_WIDTH - 1}px) {{")
+    css += [f"  {rule}" for design in designs for rule in design.narrow]
+    css.append("}")
+    (site / "layout.css").write_text("\n".join(css) + "\n", encoding="utf-8")
+    for name in STATIC_FILES:
+        shutil.copyfile(web / name, site / name)
+    write_manifest(site, title, description)
+    write_service_worker(web, site)
+
+
+if __name__ == "__main__":
+    main()
