@@ -41,7 +41,8 @@ for (const dialog of document.querySelectorAll("dialog")) {
 document.getElementById("N3").addEventListener("click", () => openWindow(document.getElementById("Form3")));
 document.getElementById("N4").addEventListener("click", () => openWindow(document.getElementById("Form4")));
 
-// Offline use and installation: the service worker keeps a copy of the site.
+// Offline use and installation: the service worker keeps a copy of the site, fetched once the page
+// has loaded so that the copy does not slow the first visit.
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+  addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
 }

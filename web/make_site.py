@@ -186,6 +186,8 @@ class MainWindow(Design):
         self.css.append(self.rule(name, width=f"{box['width']}px", height=f"{box['height']}px"))
         attributes = [f'src="{one}"', f'srcset="{one} 1x, {two} 2x"', f'width="{width}"', f'height="{height}"',
                       f'alt="{html.escape(text_of(widget, "accessibleName"))}"']
+        if self.page > 1:  # fetched when its page is first shown
+            attributes.append('loading="lazy"')
         if text_of(widget, "accessibleDescription"):
             attributes.append(f'aria-describedby="{name}-description"')
         return (f'<div id="{name}" class="picture"><img {" ".join(attributes)}></div>'

@@ -1,0 +1,140 @@
+// What a first visit to the web page costs, in one run of headless Chromium:
+//   - the bytes the server sends for a first visit (every file the page and its service worker ask
+//     for), raw and as gzip would send them;
+//   - the time from navigation to the first result shown after a scripted calculation, next to the time
+//     a blank page takes to fetch and instantiate the same .wasm file (its imports stubbed), the floor
+//     that any page carrying this calculation has to pay.
+// The two pages are loaded alternately, each in a fresh browser context (an empty cache), and the
+// medians reported.
+//
+//   node bench/web_load.mjs [ROUNDS]          (tools/bench-web builds the page and runs this)
+import { createServer } from "node:http";
+import { readFileSync, statSync } from "node:fs";
+import { createRequire } from "node:module";
+import { extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+
+const root = fileURLToPath(new URL("..", import.meta.url));
+const { chromium } = createRequire(join(root, "tests/web/package.json"))("@playwright/test");
+const { chromiumLaunch } = await import(join(root, "tests/web/playwright.config.js"));
+const site = join(root, "build/web");
+const rounds = Number(process.argv[2] ?? 15);
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+  ".png": "image/png", ".jpg": "image/jpeg", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
+};
+
+// The blank page: fetches and instantiates the page's .wasm with every import a stub, then notes the time.
+const BLANK = `<!DOCTYPE html><html lang="en"><title>blank</title><script type="module">
+const module = await WebAssembly.compileStreaming(fetch("zvenar-calc.wasm"));
+const imports = {};
+for (const { module: name, name: field, kind } of WebAssembly.Module.imports(module)) {
+  imports[name] ??= {};
+  imports[name][field] = kind === "function" ? () => 0
+    : kind === "memory" ? new WebAssembly.Memory({ initial: 256 })
+    : kind === "table" ? new WebAssembly.Table({ initial: 4096, element: "anyfunc" })
+    : new WebAssembly.Global({ value: "i32", mutable: true }, 0);
+}
+await WebAssembly.instantiate(module, imports);
+window.benchDone = performance.now();
+</script>`;
+
+// A static server that counts what it sends.
+let sent = new Map();
+const server = createServer((request, response) => {
+  const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+  if (path === "/blank.html") {
+    response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(BLANK);
+    return;
+  }
+  const file = join(site, normalize(path.endsWith("/") ? `${path}index.html` : path));
+  let body;
+  try {
+    if (!file.startsWith(site) || !statSync(file).isFile()) throw new Error();
+    body = readFileSync(file);
+  } catch {
+    response.writeHead(404).end();
+    return;
+  }
+  sent.set(path, body);
+  response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" }).end(body);
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const base = `http://127.0.0.1:${server.address().port}/`;
+
+const browser = await chromium.launch(chromiumLaunch);
+
+// Milliseconds from navigation to the first result written into a result field. The calculation is
+// scripted inside the page, as soon as its fields exist, so that no round trip of the test driver is
+// counted.
+async function pageRun() {
+  const context = await browser.newContext({ locale: "en-US", serviceWorkers: "allow" });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value");
+    Object.defineProperty(HTMLInputElement.prototype, "value", {
+      ...value,
+      set(text) {
+        if (text && this.dataset.element && window.firstResult === undefined) window.firstResult = performance.now();
+        value.set.call(this, text);
+      },
+    });
+    addEventListener("DOMContentLoaded", () => {
+      const sheet = document.querySelector('[role="tabpanel"]');
+      sheet.querySelector('[data-quantity="frequency"]').value = "1000";
+      sheet.querySelector('[data-quantity="resistance"]').value = "50";
+      sheet.querySelector("button").click();
+    });
+  });
+  await page.goto(base);
+  await page.waitForFunction(() => window.firstResult !== undefined);
+  const time = await page.evaluate(() => window.firstResult);
+  // Let the service worker finish keeping its copy, so that its bytes are counted too.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.close();
+  return time;
+}
+
+async function blankRun() {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${base}blank.html`);
+  await page.waitForFunction(() => window.benchDone !== undefined);
+  const time = await page.evaluate(() => window.benchDone);
+  await context.close();
+  return time;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+await pageRun(); // warm the browser process and the server alike, not measured
+await blankRun();
+const pageTimes = [];
+const blankTimes = [];
+let firstVisit;
+for (let round = 0; round < rounds; ++round) {
+  sent = new Map();
+  pageTimes.push(await pageRun());
+  firstVisit ??= sent;
+  blankTimes.push(await blankRun());
+}
+await browser.close();
+server.close();
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+let raw = 0;
+let gzip = 0;
+console.log("first visit, file by file (raw, gzip -9):");
+for (const [path, body] of [...firstVisit].sort()) {
+  const packed = gzipSync(body, { level: 9 }).length;
+  raw += body.length;
+  gzip += packed;
+  console.log(`  ${path.padEnd(24)} ${String(body.length).padStart(7)} ${String(packed).padStart(7)}`);
+}
+console.log(`total: ${kib(raw)} raw, ${kib(gzip)} gzip (goal: at most 150 KiB gzip)`);
+const pageMedian = median(pageTimes);
+const blankMedian = median(blankTimes);
+console.log(`navigation to first result: median ${pageMedian.toFixed(1)} ms over ${rounds} rounds`);
+console.log(`blank page instantiating the same .wasm: median ${blankMedian.toFixed(1)} ms`);
+console.log(`ratio: ${(pageMedian / blankMedian).toFixed(2)} (goal: at most 1.5)`);
