@@ -10,7 +10,9 @@
 //
 // The separator defaults to "." whatever the locale, so that scripts behave the same everywhere.
 // Exit codes: 0 done, 1 the calculation failed (single case), 2 bad arguments, 3 standard output
-// could not be written (the results would otherwise be lost without a word).
+// could not be written (the results would otherwise be lost without a word), 4 standard input could
+// not be read (a directory, a failing device: not to be taken for an empty input).
+#include "batch_line.h"
 #include "calc/errors.h"
 #include "calc/ladder.h"
 #include "calc/number_text.h"
@@ -19,7 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ namespace {
 constexpr int kCalculationFailed = 1;
 constexpr int kUsageError = 2;
 constexpr int kOutputFailed = 3;
+constexpr int kInputFailed = 4;
 
 constexpr std::string_view kUsage =
     "usage: zvenar-cli [--decimal-mark C] ORDER FREQUENCY RESISTANCE\n"
@@ -46,14 +48,11 @@ constexpr std::string_view kUsage =
     "capacitances in uF, in the order L1 | L1 C1 | L1 C1 L2 | L1 L2 C1 C2.\n"
     "  --decimal-mark C   the decimal separator, one character (default \".\"); not a digit,\n"
     "                     sign, \"e\", \"E\", space or control character\n"
-    "Exit status: 0 done, 1 calculation failed, 2 bad arguments, 3 output not written.\n";
+    "Exit status: 0 done, 1 calculation failed, 2 bad arguments, 3 output not written,\n"
+    "4 input not read.\n";
 
 constexpr std::string_view kTerminalHint =
     "zvenar-cli: reading ORDER<TAB>FREQUENCY<TAB>RESISTANCE lines; Ctrl+D ends\n";
-
-// An error line quotes at most this many characters of the text it rejects, so that one bad line
-// of many megabytes cannot flood a log.
-constexpr std::size_t kQuotedCharacters = 200;
 
 // Standard output, with every write checked: a full disk or a closed descriptor must not pass for
 // success.
@@ -86,6 +85,39 @@ private:
     int error_ = 0;
 };
 
+// Standard input, line by line, with a read error told apart from the end of the input.
+class Input {
+public:
+    // The next line without its "\n" and a CR before it; false at the end of the input or at a read
+    // error, which drops the line it cut short.
+    bool readLine(std::string& line) {
+        line.clear();
+        // getc, not a large fread: a line typed at a terminal is answered as soon as it is entered.
+        for (int c; (c = std::getc(stdin)) != '\n';) {
+            if (c == EOF) {
+                if (std::ferror(stdin)) {
+                    error_ = errno;
+                    return false;
+                }
+                if (line.empty()) {
+                    return false;
+                }
+                break;  // the last line, without a "\n"
+            }
+            line.push_back(static_cast<char>(c));
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        return true;
+    }
+    // Once readLine gave false: 0 at the end of the input, else the read error's errno value.
+    int error() const { return error_; }
+
+private:
+    int error_ = 0;
+};
+
 bool stdinIsTerminal() {
 #ifdef _WIN32
     return _isatty(_fileno(stdin)) != 0;
@@ -94,83 +126,25 @@ bool stdinIsTerminal() {
 #endif
 }
 
-// The quoted text of an EConvertError message cut to its first kQuotedCharacters characters, with
-// a note of how many bytes were left out; other messages as they are.
-std::string boundedMessage(const zvenar::ECalcError& error) {
-    const std::string& message = error.message();
-    const std::size_t open = message.find('\'');
-    const std::size_t close = message.rfind('\'');
-    if (dynamic_cast<const zvenar::EConvertError*>(&error) == nullptr || open == std::string::npos || close <= open) {
-        return message;
-    }
-    // Characters start at every byte that is not a UTF-8 continuation byte.
-    std::size_t characters = 0;
-    std::size_t end = open + 1;
-    for (; end < close; ++end) {
-        if ((static_cast<unsigned char>(message[end]) & 0xC0) != 0x80 && characters++ == kQuotedCharacters) {
-            break;
-        }
-    }
-    if (end == close) {
-        return message;
-    }
-    return message.substr(0, end) + "[... " + std::to_string(close - end) + " more bytes]" + message.substr(close);
-}
-
-std::string errorLine(const zvenar::ECalcError& error) {
-    return std::string("error\t") + error.className() + "\t" + zvenar::withFinalFullStop(boundedMessage(error)) + "\n";
-}
-
-std::optional<int> parseOrder(std::string_view text) {
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') {
-        return text[0] - '0';
-    }
-    return std::nullopt;
-}
-
-std::vector<std::string_view> splitTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
-        fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-std::string batchLine(std::string_view line, char32_t decimalMark) {
-    const std::vector<std::string_view> fields = splitTabs(line);
-    const std::optional<int> order = fields.size() == 3 ? parseOrder(fields[0]) : std::nullopt;
-    if (!order) {
-        return "error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE with ORDER from 1 to 4.\n";
-    }
-    try {
-        std::string out;
-        for (const std::string& text : zvenar::CalculateLadder(*order, fields[1], fields[2], decimalMark)) {
-            out.append(out.empty() ? "" : "\t").append(text);
-        }
-        return out + '\n';
-    } catch (const zvenar::ECalcError& error) {
-        return errorLine(error);
-    }
-}
-
 int runBatch(char32_t decimalMark) {
     if (stdinIsTerminal()) {
         std::fputs(kTerminalHint.data(), stderr);
     }
+    Input input;
     Output output;
     std::string line;
     // Stops at the first failed write: nothing read after it could be delivered.
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!output.write(batchLine(line, decimalMark))) {
+    while (input.readLine(line)) {
+        if (!output.write(zvenar::cli::batchLine(line, decimalMark))) {
             break;
         }
     }
-    return output.finish(0);
+    const int outputCode = output.finish(0);
+    if (outputCode == 0 && input.error() != 0) {
+        std::fprintf(stderr, "zvenar-cli: cannot read the input: %s\n", std::strerror(input.error()));
+        return kInputFailed;
+    }
+    return outputCode;
 }
 
 int runSingle(int order, std::string_view frequency, std::string_view resistance, char32_t decimalMark) {
@@ -178,7 +152,7 @@ int runSingle(int order, std::string_view frequency, std::string_view resistance
     try {
         texts = zvenar::CalculateLadder(order, frequency, resistance, decimalMark);
     } catch (const zvenar::ECalcError& error) {
-        std::fputs(errorLine(error).c_str(), stderr);
+        std::fputs(zvenar::cli::errorLine(error).c_str(), stderr);
         return kCalculationFailed;
     }
     Output output;
@@ -208,7 +182,6 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    std::ios::sync_with_stdio(false);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         return printText(kUsage);
@@ -235,7 +208,7 @@ int main(int argc, char** argv) {
     if (args.size() != 3) {
         return usageError("expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input");
     }
-    const std::optional<int> order = parseOrder(args[0]);
+    const std::optional<int> order = zvenar::cli::parseOrder(args[0]);
     if (!order) {
         return usageError("ORDER must be 1, 2, 3 or 4");
     }

@@ -17,7 +17,9 @@ extern char** environ;
 
 namespace {
 
-enum class Stdin { File, Terminal };
+// Standard input: the test's file, a terminal, a directory or the file opened for writing only
+// (each of the last two fails the first read).
+enum class Stdin { File, Terminal, Directory, WriteOnly };
 enum class Stdout { File, DevFull, Closed };
 
 struct CliRun {
@@ -59,11 +61,16 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::string& inpu
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     Terminal terminal;
-    if (in == Stdin::Terminal) {
-        EXPECT_GE(terminal.slave, 0) << "no pseudo-terminal";
-        posix_spawn_file_actions_adddup2(&actions, terminal.slave, 0);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    switch (in) {
+        case Stdin::File: posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0); break;
+        case Stdin::Terminal:
+            EXPECT_GE(terminal.slave, 0) << "no pseudo-terminal";
+            posix_spawn_file_actions_adddup2(&actions, terminal.slave, 0);
+            break;
+        case Stdin::Directory:
+            posix_spawn_file_actions_addopen(&actions, 0, testing::TempDir().c_str(), O_RDONLY, 0);
+            break;
+        case Stdin::WriteOnly: posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_WRONLY, 0); break;
     }
     switch (out) {
         case Stdout::File: posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY, 0); break;
@@ -208,6 +215,7 @@ TEST(Cli, Conventions) {
     const std::string hint = "zvenar-cli: reading ORDER<TAB>FREQUENCY<TAB>RESISTANCE lines; Ctrl+D ends\n";
     const std::string noSpace = "zvenar-cli: cannot write the results: No space left on device\n";
     const std::string closed = "zvenar-cli: cannot write the results: Bad file descriptor\n";
+    const std::string unreadable = "zvenar-cli: cannot read the input: ";
     const std::string order2 = "15.9159637116027\t1.59159637116027\n";
     const std::string usage = "usage: zvenar-cli [--decimal-mark C] ORDER FREQUENCY RESISTANCE\n";
     const std::string version = "zvenar-cli " ZVENAR_VERSION "\n";
@@ -224,6 +232,8 @@ TEST(Cli, Conventions) {
         {"batch, stdout closed",      {},                    "2\t1000\t50\n",   Stdin::File,     Stdout::Closed,  3,    "",                        closed},
         {"batch from a terminal",     {},                    "2\t1000\t50\n",   Stdin::Terminal, Stdout::File,    0,    order2,                    hint},
         {"batch from a file: no hint",{},                    "2\t1000\t50\n",   Stdin::File,     Stdout::File,    0,    order2,                    ""},
+        {"batch from a directory",    {},                    "",                Stdin::Directory, Stdout::File,   4,    "",                        unreadable + "Is a directory\n"},
+        {"batch, stdin write-only",   {},                    "2\t1000\t50\n",   Stdin::WriteOnly, Stdout::File,   4,    "",                        unreadable + "Bad file descriptor\n"},
         {"long text, single case",    {"1", longDigits + "x", "50"}, "",        Stdin::File,     Stdout::File,    1,    "",
          "error\tEConvertError\t'" + longDigits.substr(0, 200) + "[... 99801 more bytes]'" + convertError},
         {"long text of 2-byte letters",{},                   "1\t50\t" + longCyrillic + "\n", Stdin::File, Stdout::File, 0,

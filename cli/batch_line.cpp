@@ -1,0 +1,73 @@
+#include "batch_line.h"
+
+#include "calc/ladder.h"
+
+#include <vector>
+
+namespace zvenar::cli {
+namespace {
+
+// The quoted text of an EConvertError message cut to its first kQuotedCharacters characters, with
+// a note of how many bytes were left out; other messages as they are.
+std::string boundedMessage(const ECalcError& error) {
+    const std::string& message = error.message();
+    const std::size_t open = message.find('\'');
+    const std::size_t close = message.rfind('\'');
+    if (dynamic_cast<const EConvertError*>(&error) == nullptr || open == std::string::npos || close <= open) {
+        return message;
+    }
+    // Characters start at every byte that is not a UTF-8 continuation byte.
+    std::size_t characters = 0;
+    std::size_t end = open + 1;
+    for (; end < close; ++end) {
+        if ((static_cast<unsigned char>(message[end]) & 0xC0) != 0x80 && characters++ == kQuotedCharacters) {
+            break;
+        }
+    }
+    if (end == close) {
+        return message;
+    }
+    return message.substr(0, end) + "[... " + std::to_string(close - end) + " more bytes]" + message.substr(close);
+}
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
+        fields.push_back(line.substr(start, tab - start));
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+}  // namespace
+
+std::optional<int> parseOrder(std::string_view text) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') {
+        return text[0] - '0';
+    }
+    return std::nullopt;
+}
+
+std::string errorLine(const ECalcError& error) {
+    return std::string("error\t") + error.className() + "\t" + withFinalFullStop(boundedMessage(error)) + "\n";
+}
+
+std::string batchLine(std::string_view line, char32_t decimalMark) {
+    const std::vector<std::string_view> fields = splitTabs(line);
+    const std::optional<int> order = fields.size() == 3 ? parseOrder(fields[0]) : std::nullopt;
+    if (!order) {
+        return "error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE with ORDER from 1 to 4.\n";
+    }
+    try {
+        std::string out;
+        for (const std::string& text : CalculateLadder(*order, fields[1], fields[2], decimalMark)) {
+            out.append(out.empty() ? "" : "\t").append(text);
+        }
+        return out + '\n';
+    } catch (const ECalcError& error) {
+        return errorLine(error);
+    }
+}
+
+}  // namespace zvenar::cli

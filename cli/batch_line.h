@@ -1,0 +1,33 @@
+// One line of zvenar-cli's batch mode in, one line out; shared by the program and its fuzzer.
+//
+// batchLine("ORDER<TAB>FREQUENCY<TAB>RESISTANCE", mark) -> exactly one line, ending in "\n":
+//   the element texts in slot order joined by TAB (L1 | L1 C1 | L1 C1 L2 | L1 L2 C1 C2), or
+//   "error<TAB>CLASS<TAB>MESSAGE" where CLASS is EConvertError, EZeroDivide, EInvalidOp or EOverflow
+//   and MESSAGE is the error box's text, or "error<TAB>BadLine<TAB>..." for a line that is not three
+//   fields with ORDER 1 to 4. The line comes without its "\n", so the output holds no other "\n".
+//   A text quoted in an EConvertError message is cut after kQuotedCharacters characters, followed by
+//   "[... N more bytes]".
+#pragma once
+
+#include "calc/errors.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zvenar::cli {
+
+// An error line quotes at most this many characters of the text it rejects, so that one bad line
+// of many megabytes cannot flood a log.
+inline constexpr std::size_t kQuotedCharacters = 200;
+
+// "1" to "4" as a number; anything else (" 1", "01", "+1") is no order.
+std::optional<int> parseOrder(std::string_view text);
+
+// "error<TAB>CLASS<TAB>MESSAGE\n", the message with its final full stop and the quoted text cut.
+std::string errorLine(const ECalcError& error);
+
+std::string batchLine(std::string_view line, char32_t decimalMark);
+
+}  // namespace zvenar::cli
