@@ -81,12 +81,13 @@ async function pageRun() {
         value.set.call(this, text);
       },
     });
-    addEventListener("DOMContentLoaded", () => {
+    // Once the page is interactive: after every handler of DOMContentLoaded.
+    addEventListener("DOMContentLoaded", () => setTimeout(() => {
       const sheet = document.querySelector('[role="tabpanel"]');
       sheet.querySelector('[data-quantity="frequency"]').value = "1000";
       sheet.querySelector('[data-quantity="resistance"]').value = "50";
       sheet.querySelector("button").click();
-    });
+    }));
   });
   await page.goto(base);
   await page.waitForFunction(() => window.firstResult !== undefined);

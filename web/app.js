@@ -1,17 +1,15 @@
 // The page's frame: binds the calculate buttons, the menu and the windows, and shows every failure in
 // the one error box.
-import { browserDecimalSeparator, loadCalculation } from "./calculation.js";
+import { browserDecimalSeparator, pageCalculation } from "./calculation.js";
 import { bindWindow, openWindow, showError } from "./dialogs.js";
 import { activateTabs } from "./tabs.js";
-
-const calculation = loadCalculation();
 
 async function calculate(button) {
   const sheet = button.closest('[role="tabpanel"]');
   const field = (selector) => sheet.querySelector(selector);
   let outcome;
   try {
-    const calculator = await calculation;
+    const calculator = await pageCalculation;
     // Read at each calculation, as the desktop reads the regional settings again when they change.
     const mark = calculator.decimalMarkOf(browserDecimalSeparator());
     outcome = calculator.calculate(Number(button.dataset.order), field('[data-quantity="frequency"]').value,

@@ -59,6 +59,10 @@ export async function loadCalculation() {
   };
 }
 
+// The page's calculation, started as this module is first evaluated: the page runs it on its own, as
+// early as it can, and app.js imports the same instance.
+export const pageCalculation = loadCalculation();
+
 // The decimal separator of the browser's language settings, as its number format writes 1.5.
 export function browserDecimalSeparator() {
   return new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === "decimal")?.value;

@@ -85,8 +85,8 @@ class Design:
         box = geometry(widget)
         name = self.id_of(widget.get("name"))
         if box:
-            self.designed.append(self.rule(name, left=f"{box['x']}px", top=f"{box['y']}px", width=f"{box['width']}px",
-                      height=f"{box['height']}px"))
+            self.designed.append(self.rule(name, left=f"{box['x']}px", top=f"{box['y']}px",
+                                           width=f"{box['width']}px", height=f"{box['height']}px"))
         font = prop(widget, "font")
         if font is not None and widget is not self.form:
             size = font.findtext("font/pointsize")
@@ -139,7 +139,8 @@ class Design:
             buddy = prop(widget, "buddy")
             if buddy is not None:
                 return f'{pad}<label id="{name}" for="{self.id_of(buddy.findtext("cstring"))}">{text}</label>'
-            wrap = " wrap" if text_of(widget, "wordWrap") or prop(widget, "wordWrap") is not None else ""
+            word_wrap = prop(widget, "wordWrap")
+            wrap = " wrap" if word_wrap is not None and word_wrap.findtext("bool") == "true" else ""
             return f'{pad}<span id="{name}" class="label{wrap}">{text}</span>'
         if kind == "QLineEdit":
             attributes = [f'id="{name}"', 'type="text"', 'autocomplete="off"', 'spellcheck="false"',
