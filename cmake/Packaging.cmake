@@ -7,6 +7,28 @@ set(ZVENAR_PACKAGE_MAINTAINER "Zvenar developers <${ZVENAR_MAILTO_TARGET}>"
 set(ZVENAR_HOMEPAGE "https://zvenar.example.org"
     CACHE STRING "The program's web page; the software-centre screenshot is its docs/main-page4.png")
 
+# The release date as the changelog writes it (RFC 2822, with the day of the week).
+if(NOT ZVENAR_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+  message(FATAL_ERROR "ZVENAR_RELEASE_DATE is not YYYY-MM-DD: ${ZVENAR_RELEASE_DATE}")
+endif()
+math(EXPR release_year "${CMAKE_MATCH_1}")
+math(EXPR release_month "${CMAKE_MATCH_2}")
+math(EXPR release_day "${CMAKE_MATCH_3}")
+set(release_day_text ${CMAKE_MATCH_3})
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)  # day of the week by Sakamoto's method
+math(EXPR month_index "${release_month} - 1")
+list(GET month_offsets ${month_index} month_offset)
+set(year ${release_year})
+if(release_month LESS 3)
+  math(EXPR year "${year} - 1")
+endif()
+math(EXPR weekday "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${month_offset} + ${release_day}) % 7")
+set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET weekday_names ${weekday} weekday_name)
+list(GET month_names ${month_index} month_name)
+set(ZVENAR_RELEASE_DATE_RFC2822 "${weekday_name}, ${release_day_text} ${month_name} ${release_year} 12:00:00 +0000")
+
 set(debian_dir ${PROJECT_SOURCE_DIR}/resources/debian)
 set(docs_dir ${CMAKE_INSTALL_DATADIR}/doc/zvenar)
 set(generated_dir ${PROJECT_BINARY_DIR}/package)
