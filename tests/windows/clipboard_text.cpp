@@ -2,10 +2,16 @@
 // program: wine hands the clipboard to X late or out of order on a loaded machine, while the
 // Windows side is exact.
 //
-//   clipboard_text sequence        prints the clipboard's sequence number
-//   clipboard_text wait NUMBER     waits (up to 30 s) until the sequence number differs from
-//                                  NUMBER, then prints the clipboard's text as UTF-8, line ends as
-//                                  LF; exits 1 on time-out or when the clipboard holds no text
+//   clipboard_text empty          empties the clipboard, then prints its sequence number
+//   clipboard_text wait NUMBER    waits (up to 30 s) until the clipboard holds text again after
+//                                 the sequence number NUMBER, then prints that text as UTF-8, line
+//                                 ends as LF; exits 1 on time-out
+//
+// A copy is read as: `empty`, then the key that copies, then `wait` with the number `empty`
+// printed. Emptying first is what makes the text read the new one: a stale copy cannot be there.
+// A change of the sequence number alone is not taken as the copy, since it may have brought no
+// text yet (wine's own clipboard thread emptying it, or the copying program between emptying it
+// and offering its text, or failing to render it): the text is read again until it is there.
 #include <windows.h>
 
 #include <cstdio>
@@ -15,11 +21,11 @@
 
 namespace {
 
-std::string clipboardText() {
+constexpr DWORD kTimeoutMs = 30000;
+
+// The clipboard's text, or "" when it holds none. The caller has the clipboard open.
+std::string openClipboardText() {
     std::string text;
-    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) {
-        Sleep(20);  // the program that copied may still hold it open
-    }
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
             const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
@@ -30,7 +36,6 @@ std::string clipboardText() {
             GlobalUnlock(data);
         }
     }
-    CloseClipboard();
     std::string lf;
     for (const char c : text) {
         if (c != '\r') {
@@ -40,27 +45,55 @@ std::string clipboardText() {
     return lf;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "sequence") == 0) {
-        std::printf("%lu\n", GetClipboardSequenceNumber());
-        return 0;
+int empty() {
+    const ULONGLONG deadline = GetTickCount64() + kTimeoutMs;
+    // Another program may hold the clipboard open for a moment.
+    while (!OpenClipboard(nullptr)) {
+        if (GetTickCount64() > deadline) {
+            std::fputs("clipboard_text: could not open the clipboard\n", stderr);
+            return 1;
+        }
+        Sleep(10);
     }
-    if (argc == 3 && std::strcmp(argv[1], "wait") == 0) {
-        const DWORD previous = std::strtoul(argv[2], nullptr, 10);
-        for (int waited = 0; waited < 3000; ++waited) {
-            if (GetClipboardSequenceNumber() != previous) {
-                Sleep(50);  // let the copying program finish writing every format
-                const std::string text = clipboardText();
+    const BOOL emptied = EmptyClipboard();
+    const DWORD sequence = GetClipboardSequenceNumber();
+    CloseClipboard();
+    if (!emptied) {
+        std::fputs("clipboard_text: could not empty the clipboard\n", stderr);
+        return 1;
+    }
+    std::printf("%lu\n", sequence);
+    return 0;
+}
+
+int wait(DWORD sequence) {
+    const ULONGLONG deadline = GetTickCount64() + kTimeoutMs;
+    while (GetTickCount64() <= deadline) {
+        // Open the clipboard only once it has changed: opening it earlier could keep the program
+        // that is about to copy from opening it (Qt gives up after three tries).
+        if (GetClipboardSequenceNumber() != sequence && OpenClipboard(nullptr)) {
+            const std::string text = openClipboardText();
+            CloseClipboard();
+            if (!text.empty()) {
                 std::fwrite(text.data(), 1, text.size(), stdout);
                 return 0;
             }
-            Sleep(10);
         }
-        std::fputs("clipboard_text: the clipboard did not change\n", stderr);
-        return 1;
+        Sleep(20);
     }
-    std::fputs("usage: clipboard_text sequence | clipboard_text wait NUMBER\n", stderr);
+    std::fputs("clipboard_text: no text was copied\n", stderr);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "empty") == 0) {
+        return empty();
+    }
+    if (argc == 3 && std::strcmp(argv[1], "wait") == 0) {
+        return wait(std::strtoul(argv[2], nullptr, 10));
+    }
+    std::fputs("usage: clipboard_text empty | clipboard_text wait NUMBER\n", stderr);
     return 2;
 }
