@@ -17,14 +17,19 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     zvenar::ui::useDesignedFont(this);
     ui.Label2->setText(zvenar::ui::MessengerContact);
     ui.Label4->setText(zvenar::ui::MailtoTarget);
-    // The address comes first in keyboard order, but the window opens with the focus on "Закрыть",
-    // so that Enter on opening closes it rather than starting a message.
-    ui.Button1->setFocus();
     zvenar::ui::fitLabelsToControls(this);
     zvenar::ui::useSizeableBorder(this);
     zvenar::ui::placeAsDesigned(this);
     zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm4::Button1Click);
     zvenar::ui::bindHandler(ui.Label4, &ClickableLabel::clicked, this, &TForm4::Label4Click);
+}
+
+// The address comes first in keyboard order, but the window opens with the focus on "Закрыть", so
+// that Enter on opening closes it rather than starting a message; every time, for a hidden window
+// would otherwise give the focus back to the address if it was left there.
+void TForm4::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui.Button1->setFocus();
 }
 
 void TForm4::Button1Click() { close(); }

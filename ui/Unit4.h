@@ -16,6 +16,9 @@ public:
     void Button1Click();
     void Label4Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Ui::TForm4 ui;
 };

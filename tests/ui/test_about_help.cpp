@@ -183,6 +183,29 @@ private Q_SLOTS:
         QDesktopServices::unsetUrlHandler("mailto");
     }
 
+    // Left with Escape while the address had the focus, the window still opens on "Закрыть": Enter
+    // then closes it and starts no message.
+    void helpOpensWithTheFocusOnCloseEveryTime() {
+        MailCatcher catcher;
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        auto* close = help->findChild<QPushButton*>("Button1");
+        whileShown(menuItem("N4"), help, [this] {
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), help->findChild<QLabel*>("Label4"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QVERIFY(help->isHidden());
+        whileShown(menuItem("N4"), help, [this, close] {
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            QCOMPARE(QApplication::focusWidget(), close);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QDesktopServices::unsetUrlHandler("mailto");
+        QVERIFY(help->isHidden());
+        QVERIFY(catcher.urls.isEmpty());
+    }
+
     void unusualAddressesStayOneAddress() {
         const QUrl url = mailtoUrl("ann+box@example.org?subject=x&attach=/etc/passwd");
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
