@@ -16,10 +16,13 @@
 namespace {
 
 const QString kDesignedFamily = QStringLiteral("MS Sans Serif");
+// Debian's fallback face, wider than the designed one: some label must be fitted to show it.
+const QString kFallbackFamily = QStringLiteral("DejaVu Sans");
 
 struct LabelDesign {
     QPoint position;
     QString text;
+    int width;
 };
 
 // Where the label paints its text, in the label's own coordinates.
@@ -73,6 +76,7 @@ private Q_SLOTS:
         const QStringList substitutes = QFont::substitutes(kDesignedFamily);
         QVERIFY(!substitutes.isEmpty());
         QVERIFY2(QFontDatabase::hasFamily(substitutes.first()), "the designed font is not installed");
+        QVERIFY2(QFontDatabase::hasFamily(kFallbackFamily), "the fallback font is not installed");
         for (const QString& family : substitutes) {
             if (QFontDatabase::hasFamily(family)) {
                 QTest::newRow(qPrintable(family)) << family;
@@ -100,6 +104,7 @@ private Q_SLOTS:
         }
 
         int labels = 0;
+        int fitted = 0;  // widened or with a smaller point size than with the designed font
         for (const QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(about.get()),
                                       static_cast<QWidget*>(help.get())}) {
             for (const QLabel* label : window->findChildren<QLabel*>()) {
@@ -111,7 +116,7 @@ private Q_SLOTS:
                 const QString problem = textProblem(label);
                 QVERIFY2(problem.isEmpty(), qPrintable(name + " \"" + label->text() + "\": " + problem));
                 if (designedFont) {
-                    designed.insert(name, {label->pos(), label->text()});
+                    designed.insert(name, {label->pos(), label->text(), label->width()});
                     designedPointSize.insert(name, label->font().pointSizeF());
                     QVERIFY2(label->font().pointSizeF() >= window->font().pointSizeF(),
                              qPrintable(name + ": shrunk with the designed font"));
@@ -119,11 +124,18 @@ private Q_SLOTS:
                     QCOMPARE(label->pos(), designed[name].position);
                     QCOMPARE(label->text(), designed[name].text);
                     QVERIFY(label->font().pointSizeF() <= designedPointSize[name]);
+                    if (label->width() != designed[name].width ||
+                        label->font().pointSizeF() < designedPointSize[name]) {
+                        ++fitted;
+                    }
                 }
             }
         }
         // All four pages of the main window, and the About and Help windows.
         QVERIFY(labels >= 40);
+        if (family.compare(kFallbackFamily, Qt::CaseInsensitive) == 0) {
+            QVERIFY2(fitted > 0, "no label was fitted to the fallback font");
+        }
         QVERIFY(zvenar::test::recordedErrors().isEmpty());
     }
 };

@@ -216,11 +216,16 @@ private Q_SLOTS:
     }
 
     // The real box: stop icon, caption, one OK button, plain text. Inspected from inside its own
-    // modal loop, then closed.
+    // modal loop, then closed, also when a check fails there, so that the test fails at once.
     void theErrorBox() {
         zvenar::ui::setErrorPresenter({});
         bool inspected = false;
         QTimer::singleShot(0, this, [&inspected] {
+            const auto closeTheBox = qScopeGuard([] {
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    dialog->done(QDialog::Rejected);
+                }
+            });
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             QCOMPARE(box->windowTitle(), QStringLiteral("Звенар"));
@@ -230,7 +235,6 @@ private Q_SLOTS:
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
             inspected = true;
-            box->accept();
         });
         type(1, "<b>x</b>");
         type(2, "1");
