@@ -14,19 +14,19 @@ char32_t decimalMarkOf(const QLocale& locale);
 
 // The user's decimal separator, read anew from the system on every call (one implementation per
 // platform):
-//   Unix desktops  the locale named by the first set of LC_ALL, LC_NUMERIC and LANG ("C", "POSIX"
-//                  or none give ".")
+//   Unix desktops  the locale named by the first non-empty of LC_ALL, LC_NUMERIC and LANG, without
+//                  its ".codeset" and "@modifier" ("C", "POSIX" or none give ".")
 //   Windows        the first character of the user's decimal symbol (LOCALE_SDECIMAL of the user's
 //                  default locale), "." when it is empty
 char32_t userDecimalMark();
 
-// DecimalMark <- userDecimalMark(): at start-up, and again whenever the system announces a change.
+// DecimalMark <- userDecimalMark(): at start-up, and on Windows again whenever the system announces
+// a change (on Linux the locale environment is fixed for the life of the program).
 void readLocaleFormats();
 
-// Calls readLocaleFormats() whenever the system announces that the regional settings changed. Qt
-// turns such announcements into QEvent::LocaleChange on some platforms (the application object
-// handles that); on Windows it does not, so there this listens for the WM_SETTINGCHANGE broadcast
-// that names "intl". Needs a running QCoreApplication.
+// Calls readLocaleFormats() whenever the system announces that the regional settings changed: on
+// Windows, the WM_SETTINGCHANGE broadcast that names "intl"; on Linux nothing (no desktop tells a
+// running program of a new locale). Needs a running QCoreApplication.
 void followRegionalSettingsChanges();
 
 }  // namespace zvenar::ui

@@ -1,4 +1,6 @@
-// The user's decimal separator on Unix desktops: from the locale environment variables.
+// The user's decimal separator on Unix desktops: from the locale environment variables, read at
+// start-up. A desktop hands the locale to each program it starts and has no way to change it in a
+// running one, so a new setting takes effect when the program is started again.
 #include "locale_settings.h"
 
 #include <QString>
@@ -6,7 +8,10 @@
 namespace zvenar::ui {
 namespace {
 
-// Qt reads the environment once per process; a calculator told of a change must read it again.
+// The locale that formats numbers, by the C library's rule: the first non-empty of LC_ALL,
+// LC_NUMERIC and LANG, its ".codeset" and "@modifier" left out; "C" and "POSIX" (or nothing set)
+// mean the C locale. Read here, not taken from QLocale::system(), so that the rule is written and
+// tested in one place.
 QLocale userNumericLocale() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         QString name = qEnvironmentVariable(variable);
@@ -27,7 +32,7 @@ QLocale userNumericLocale() {
 
 char32_t userDecimalMark() { return decimalMarkOf(userNumericLocale()); }
 
-// Desktops announce a new locale through Qt's QEvent::LocaleChange, which the application handles.
+// Nothing to follow: the environment of a running program does not change.
 void followRegionalSettingsChanges() {}
 
 }  // namespace zvenar::ui

@@ -1,14 +1,16 @@
-// The decimal separator follows the user's regional settings, also when they change while the
-// program runs and the system announces it.
+// The decimal separator follows the user's regional settings. On Windows they are read again when
+// they change while the program runs and the system announces it. On Linux the locale environment
+// is the setting: a desktop hands it to each program it starts and never changes it in a running
+// one, so the separator is read once, at start-up, by the rule tested here.
 #include "calc/number_text.h"
 #include "locale_settings.h"
 #include "ui_test_support.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
+#include <QHash>
 
 #ifdef Q_OS_WIN
+#include <QWidget>
+
 #include <windows.h>
 #endif
 
@@ -24,12 +26,15 @@ void changeDecimalSymbol(const wchar_t* symbol, bool announce) {
     }
 }
 #else
-// What a desktop does: a new locale in the environment, then Qt's locale-change event.
-void changeDecimalSymbol(const char* locale, bool announce) {
-    qputenv("LC_ALL", locale);
-    if (announce) {
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+const char* const kLocaleVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+// In the table below: the variable is not in the environment at all.
+const QByteArray kUnset = QByteArrayLiteral("(unset)");
+
+void setVariable(const char* name, const QByteArray& value) {
+    if (value == kUnset) {
+        qunsetenv(name);
+    } else {
+        qputenv(name, value);
     }
 }
 #endif
@@ -39,34 +44,82 @@ void changeDecimalSymbol(const char* locale, bool announce) {
 class RegionalSettingsTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
-    void cleanup() {
-#ifdef Q_OS_WIN
-        changeDecimalSymbol(L".", true);
-#else
-        changeDecimalSymbol("C", true);
+#ifndef Q_OS_WIN
+private:
+    QHash<QByteArray, QByteArray> saved;
 #endif
-    }
+
+private Q_SLOTS:
+#ifdef Q_OS_WIN
+    void cleanup() { changeDecimalSymbol(L".", true); }
 
     void readsTheDecimalSymbolAgainWhenAnnounced() {
         // A top-level window, so that the system's broadcast has somewhere to arrive.
         QWidget window;
         window.winId();
-#ifdef Q_OS_WIN
-        const wchar_t* dot = L".";
-        const wchar_t* comma = L",";
-#else
-        const char* dot = "C";
-        const char* comma = "ru_RU.UTF-8";
-#endif
-        changeDecimalSymbol(dot, true);
+        changeDecimalSymbol(L".", true);
         QCOMPARE(zvenar::DecimalMark, U'.');
-        changeDecimalSymbol(comma, false);
+        changeDecimalSymbol(L",", false);
         QCOMPARE(zvenar::DecimalMark, U'.');  // read only when announced
-        changeDecimalSymbol(comma, true);
+        changeDecimalSymbol(L",", true);
         QCOMPARE(zvenar::DecimalMark, U',');
         QCOMPARE(zvenar::ui::userDecimalMark(), U',');
     }
+#else
+    void initTestCase() {
+        for (const char* variable : kLocaleVariables) {
+            saved.insert(variable, qEnvironmentVariableIsSet(variable) ? qgetenv(variable) : kUnset);
+        }
+    }
+
+    void cleanupTestCase() {
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+            setVariable(it.key().constData(), it.value());
+        }
+        zvenar::ui::readLocaleFormats();
+    }
+
+    void theLocaleEnvironmentNamesTheSeparator_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcNumeric");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<char32_t>("mark");
+        // en_US writes "1.5", de_DE and ru_RU "1,5"; each precedence is shown both ways.
+        const QByteArray en = "en_US.UTF-8", de = "de_DE.UTF-8", ru = "ru_RU.UTF-8", none = kUnset, empty = "";
+        // clang-format off
+        //                                                LC_ALL                    LC_NUMERIC        LANG
+        QTest::newRow("nothing set")                   << none                   << none           << none << U'.';
+        QTest::newRow("LANG alone")                    << none                   << none           << ru   << U',';
+        QTest::newRow("LC_NUMERIC before LANG, dot")   << none                   << en             << ru   << U'.';
+        QTest::newRow("LC_NUMERIC before LANG, comma") << none                   << de             << en   << U',';
+        QTest::newRow("LC_ALL before the others, dot") << en                     << ru             << ru   << U'.';
+        QTest::newRow("LC_ALL before the others, comma") << ru                   << en             << en   << U',';
+        QTest::newRow("empty LC_ALL skipped")          << empty                  << ru             << en   << U',';
+        QTest::newRow("empty LC_ALL, LC_NUMERIC")      << empty                  << empty          << de   << U',';
+        QTest::newRow("codeset stripped")              << QByteArray("de_DE.utf8") << none         << none << U',';
+        QTest::newRow("codeset and modifier")          << QByteArray("de_DE.ISO-8859-15@euro") << none << none << U',';
+        QTest::newRow("modifier stripped")             << none                   << QByteArray("ru_RU@cyrillic") << en << U',';
+        QTest::newRow("C before LANG")                 << QByteArray("C")        << none           << ru   << U'.';
+        QTest::newRow("C.UTF-8 before LANG")           << none                   << QByteArray("C.UTF-8") << ru << U'.';
+        QTest::newRow("POSIX before LANG")             << none                   << QByteArray("POSIX") << de << U'.';
+        // clang-format on
+    }
+
+    // What start-up does: read the environment into the calculation's separator.
+    void theLocaleEnvironmentNamesTheSeparator() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcNumeric);
+        QFETCH(QByteArray, lang);
+        QFETCH(char32_t, mark);
+        const QByteArray values[] = {lcAll, lcNumeric, lang};
+        for (int k = 0; k < 3; ++k) {
+            setVariable(kLocaleVariables[k], values[k]);
+        }
+        zvenar::DecimalMark = U'?';
+        zvenar::ui::readLocaleFormats();
+        QCOMPARE(zvenar::DecimalMark, mark);
+    }
+#endif
 };
 
 ZVENAR_UI_TEST_MAIN(RegionalSettingsTest)
