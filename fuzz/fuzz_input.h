@@ -1,0 +1,68 @@
+// What the fuzz targets share: reading the decimal mark from the front of an input, and the checks
+// a result text must pass.
+#pragma once
+
+#include "calc/extended_float.h"
+#include "calc/number_text.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace zvenar::fuzz {
+
+// A failed check ends the run: libFuzzer then keeps the input and reports it.
+inline void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// The fuzzer's bytes, consumed from the front.
+struct Input {
+    const std::uint8_t* data;
+    std::size_t size;
+
+    std::uint8_t byte() {
+        if (size == 0) {
+            return 0;
+        }
+        --size;
+        return *data++;
+    }
+};
+
+// The decimal mark of an input: by its first byte ".", ",", the Arabic U+066B, or the code point in
+// the next three bytes when the program would accept it as a mark, else ".".
+inline char32_t takeDecimalMark(Input& input) {
+    constexpr char32_t kCommon[] = {U'.', U',', U'\u066B'};
+    const std::uint8_t choice = input.byte() % 4;
+    if (choice < 3) {
+        return kCommon[choice];
+    }
+    char32_t mark = 0;
+    for (int k = 0; k < 3; ++k) {
+        mark = mark << 8 | input.byte();
+    }
+    mark %= 0x110000;
+    return IsUsableDecimalMark(mark) ? mark : U'.';
+}
+
+// A result text: it reads back (TextToNumber, never throwing here) to `stored`, the double it was
+// formatted from, within the rounding to 15 significant digits (half a unit of the 15th digit:
+// 5e-15 of the value, and a little for the conversions on the way), and formatting what it reads
+// back to gives the same text.
+inline void checkResultText(const std::string& text, double stored, char32_t mark) {
+    const ExtendedFloat readBack = TextToNumber(text, mark);
+    check(NumberToText(readBack, mark) == text);
+    if (stored == 0) {
+        check(readBack.isZero());
+        return;
+    }
+    const double ratio = (readBack / ExtendedFloat::fromDouble(stored)).toDouble();
+    check(std::fabs(ratio - 1) <= 5.1e-15);
+}
+
+}  // namespace zvenar::fuzz
