@@ -18,7 +18,7 @@ import { gzipSync } from "node:zlib";
 const root = fileURLToPath(new URL("..", import.meta.url));
 const { chromium } = createRequire(join(root, "tests/web/package.json"))("@playwright/test");
 const { chromiumLaunch } = await import(join(root, "tests/web/playwright.config.js"));
-const site = join(root, "build/web");
+const site = process.env.ZVENAR_WEB_SITE ?? join(root, "build/web");
 const rounds = Number(process.argv[2] ?? 15);
 
 const TYPES = {

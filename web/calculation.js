@@ -6,6 +6,7 @@ const ELEMENT_NAMES = ["L1", "C1", "L2", "C2"];
 
 export async function loadCalculation() {
   const module = await createCalculationModule();
+  module._zvenar_prepare();
   const encoder = new TextEncoder(); // lone surrogates become U+FFFD, as any UTF-8 text would hold them
   const decoder = new TextDecoder();
 

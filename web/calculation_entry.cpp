@@ -10,9 +10,12 @@
 //   zvenar_slot_element(order, slot)    which element (0 L1, 1 C1, 2 L2, 3 C2) a result slot holds
 //   zvenar_text(i), zvenar_text_length(i)   the kept texts, valid until the next calculation
 //   zvenar_is_usable_decimal_mark(mark)     IsUsableDecimalMark
+//   zvenar_prepare()   builds the tables the first calculation would otherwise build (the powers of
+//                      ten), so that the page can pay for them while it is still loading
 #include "calc/errors.h"
 #include "calc/ladder.h"
 #include "calc/number_text.h"
+#include "calc/power_of_ten.h"
 
 #include <emscripten/emscripten.h>
 
@@ -63,6 +66,8 @@ EMSCRIPTEN_KEEPALIVE const char* zvenar_text(int index) {
 EMSCRIPTEN_KEEPALIVE std::size_t zvenar_text_length(int index) {
     return index >= 0 && static_cast<std::size_t>(index) < keptTexts.size() ? keptTexts[index].size() : 0;
 }
+
+EMSCRIPTEN_KEEPALIVE void zvenar_prepare() { zvenar::powersOfTen(); }
 
 EMSCRIPTEN_KEEPALIVE int zvenar_is_usable_decimal_mark(std::uint32_t mark) {
     return zvenar::IsUsableDecimalMark(mark) ? 1 : 0;
