@@ -5,6 +5,7 @@
 #include "calc/extended_float.h"
 #include "calc/number_text.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -51,9 +52,10 @@ inline char32_t takeDecimalMark(Input& input) {
 }
 
 // A result text: it reads back (TextToNumber, never throwing here) to `stored`, the double it was
-// formatted from, within the rounding to 15 significant digits (half a unit of the 15th digit:
-// 5e-15 of the value, and a little for the conversions on the way), and formatting what it reads
-// back to gives the same text.
+// formatted from, within the rounding to 15 significant digits, and formatting what it reads back
+// to gives the same text. The rounding moves a value by at most half a unit of its 15th digit, 5e-15
+// of it; the 80-bit steps of formatting and reading add less than 1e-17, and the ratio's own
+// rounding to a double up to half of DBL_EPSILON.
 inline void checkResultText(const std::string& text, double stored, char32_t mark) {
     const ExtendedFloat readBack = TextToNumber(text, mark);
     check(NumberToText(readBack, mark) == text);
@@ -62,7 +64,7 @@ inline void checkResultText(const std::string& text, double stored, char32_t mar
         return;
     }
     const double ratio = (readBack / ExtendedFloat::fromDouble(stored)).toDouble();
-    check(std::fabs(ratio - 1) <= 5.1e-15);
+    check(std::fabs(ratio - 1) <= 5.01e-15 + DBL_EPSILON / 2);
 }
 
 }  // namespace zvenar::fuzz
