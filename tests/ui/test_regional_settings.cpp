@@ -12,11 +12,19 @@
 #include <QWidget>
 
 #include <windows.h>
+
+#include <string>
 #endif
 
 namespace {
 
 #ifdef Q_OS_WIN
+// The user's decimal symbol as stored, "" if it cannot be read.
+std::wstring storedDecimalSymbol() {
+    wchar_t symbol[8] = {};
+    return GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8) > 0 ? symbol : L"";
+}
+
 // What Control Panel does: store the user's decimal symbol, then tell every window.
 void changeDecimalSymbol(const wchar_t* symbol, bool announce) {
     QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol));
@@ -44,14 +52,25 @@ void setVariable(const char* name, const QByteArray& value) {
 class RegionalSettingsTest : public QObject {
     Q_OBJECT
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+private:
+    // The symbol of whoever runs the test, given back after each test function, failed or not: a
+    // developer's own Windows keeps its setting, and the tests that run after this one (never beside
+    // it: RUN_SERIAL) see it unchanged.
+    std::wstring saved;
+#else
 private:
     QHash<QByteArray, QByteArray> saved;
 #endif
 
 private Q_SLOTS:
 #ifdef Q_OS_WIN
-    void cleanup() { changeDecimalSymbol(L".", true); }
+    void initTestCase() {
+        saved = storedDecimalSymbol();
+        QVERIFY(!saved.empty());
+    }
+
+    void cleanup() { changeDecimalSymbol(saved.c_str(), true); }
 
     void readsTheDecimalSymbolAgainWhenAnnounced() {
         // A top-level window, so that the system's broadcast has somewhere to arrive.

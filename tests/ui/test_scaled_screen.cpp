@@ -13,6 +13,8 @@ namespace {
 // Every screen at 200 %, set before the application object reads it.
 const bool kScaledScreen = qputenv("QT_SCALE_FACTOR", "2");
 
+constexpr int kShowTimeoutMs = 30000;
+
 }  // namespace
 
 class TestScaledScreen : public QObject {
@@ -61,23 +63,25 @@ private Q_SLOTS:
     // The offscreen screen, 800 x 800 device pixels, is 400 x 400 at 200 %: each window is moved
     // inside it, along each axis, unless it is wider or taller than the screen, when it keeps its
     // left or top edge on the screen.
+    // Under wine on a busy machine the first window can take more than QTest's 5 s to be shown, and
+    // the window manager places its frame a moment after that: both are waited for, within bounds.
     void windowsStayOnTheScreen() {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
         for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form3, Form4}) {
             window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QRect frame = window->frameGeometry();
-            if (frame.width() > screen.width()) {
-                QCOMPARE(frame.left(), screen.left());
-            } else {
-                QVERIFY(frame.left() >= screen.left() && frame.right() <= screen.right());
-            }
-            if (frame.height() > screen.height()) {
-                QCOMPARE(frame.top(), screen.top());
-            } else {
-                QVERIFY(frame.top() >= screen.top() && frame.bottom() <= screen.bottom());
-            }
+            QVERIFY(QTest::qWaitForWindowExposed(window, kShowTimeoutMs));
+            const auto onScreen = [window] {
+                const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+                const QRect frame = window->frameGeometry();
+                const bool across = frame.width() > screen.width()
+                                        ? frame.left() == screen.left()
+                                        : frame.left() >= screen.left() && frame.right() <= screen.right();
+                const bool down = frame.height() > screen.height()
+                                      ? frame.top() == screen.top()
+                                      : frame.top() >= screen.top() && frame.bottom() <= screen.bottom();
+                return across && down;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(onScreen(), qPrintable(window->objectName()), kShowTimeoutMs);
             window->hide();
         }
     }
