@@ -8,10 +8,73 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+constexpr char kVersionLine[] = "zvenar " ZVENAR_VERSION "\n";
+
+#ifdef _WIN32
+// zvenar.exe is a windowed program, so Windows gives it no console of its own. Output redirected to
+// a file or pipe goes there; otherwise the line goes to the console of the command prompt that
+// started the program, if any. Started from Explorer there is none, and nothing is shown.
+bool printVersion() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (out != nullptr && out != INVALID_HANDLE_VALUE && !GetConsoleMode(out, &mode) &&
+        GetFileType(out) != FILE_TYPE_UNKNOWN) {
+        DWORD written = 0;
+        const DWORD size = sizeof kVersionLine - 1;
+        return WriteFile(out, kVersionLine, size, &written, nullptr) && written == size;
+    }
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) {
+        return true;  // no console to write to (ERROR_ACCESS_DENIED: attached already)
+    }
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE) {
+        return true;
+    }
+    // The command prompt has already shown its next prompt: the line starts on a line of its own.
+    const wchar_t line[] = L"\r\nzvenar " ZVENAR_VERSION "\r\n";
+    DWORD written = 0;
+    const bool done = WriteConsoleW(console, line, DWORD{sizeof line / sizeof line[0] - 1}, &written, nullptr);
+    CloseHandle(console);
+    return done;
+}
+
+// Under wine, Qt's default GDI font engine leaves the capital Latin "I" blank in the window font's
+// fallback face and draws message boxes in a serif face; its FreeType engine draws them right
+// there. Wine is known by the function only its ntdll exports. Real Windows keeps the default, and
+// a platform given by the user (-platform, QT_QPA_PLATFORM) is left alone.
+void chooseFontEngineUnderWine(int argc, char** argv) {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr ||
+        qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        return;
+    }
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "-platform") == 0) {
+            return;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
+#else
+bool printVersion() { return std::fputs(kVersionLine, stdout) >= 0 && std::fflush(stdout) == 0; }
+#endif
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        return std::puts("zvenar " ZVENAR_VERSION) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+        return printVersion() ? 0 : 1;
     }
+#ifdef _WIN32
+    chooseFontEngineUnderWine(argc, argv);
+#endif
     zvenar::ui::setArithmeticEnvironment();
     zvenar::ui::readLocaleFormats();
     zvenar::ui::installFontSubstitutes();
