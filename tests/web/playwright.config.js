@@ -15,7 +15,7 @@ export const chromiumLaunch = {
 
 export default defineConfig({
   testDir: ".",
-  testMatch: "*.spec.js",
+  testMatch: "*.test.js",
   outputDir: `${root}/build/web-test-results`,
   fullyParallel: true,
   workers: 2,
