@@ -1,13 +1,15 @@
+// uic's code, first: it names its window parameter Form1, which would shadow the global pointer.
+#include "ui_Unit1.h"
+
 #include "Unit1.h"
 
 #include "Unit3.h"
 #include "Unit4.h"
 #include "calc/ladder.h"
-#include "designed_font.h"
+#include "design/window_design.h"
+#include "error_display.h"
 #include "handler_binding.h"
-#include "label_fit.h"
-#include "schematics.h"
-#include "window_design.h"
+#include "pictures/schematics.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,40 +26,42 @@ constexpr QSize kPageControlSize(492, 285);
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    ui.setupUi(this);
-    zvenar::ui::useDesignedFont(this);
-    for (QAction* action : ui.N1->actions()) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    for (QAction* action : ui->N1->actions()) {
         if (action->isSeparator()) {
             action->setObjectName(QStringLiteral("N2"));
         }
     }
     // The client area is the page control at its designed size below the menu, however tall the
     // menu bar is on this desktop.
-    const int menuHeight = ui.MainMenu1->heightForWidth(kPageControlSize.width());
+    const int menuHeight = ui->MainMenu1->heightForWidth(kPageControlSize.width());
     resize(kPageControlSize.width(),
-           kPageControlSize.height() + (menuHeight > 0 ? menuHeight : ui.MainMenu1->sizeHint().height()));
-    zvenar::ui::placeAsDesigned(this);
-
+           kPageControlSize.height() + (menuHeight > 0 ? menuHeight : ui->MainMenu1->sizeHint().height()));
     showPictures();
-    zvenar::ui::fitLabelsToControls(this);
+    zvenar::ui::applyDesign(this);
 
     using zvenar::ui::bindHandler;
-    bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
-    bindHandler(ui.Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
-    bindHandler(ui.Button3, &QAbstractButton::clicked, this, &TForm1::Button3Click);
-    bindHandler(ui.Button4, &QAbstractButton::clicked, this, &TForm1::Button4Click);
-    bindHandler(ui.N3, &QAction::triggered, this, &TForm1::N3Click);
-    bindHandler(ui.N4, &QAction::triggered, this, &TForm1::N4Click);
-    bindHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+    bindHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+    bindHandler(ui->Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
+    bindHandler(ui->Button3, &QAbstractButton::clicked, this, &TForm1::Button3Click);
+    bindHandler(ui->Button4, &QAbstractButton::clicked, this, &TForm1::Button4Click);
+    bindHandler(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
+    bindHandler(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
+    bindHandler(ui->N5, &QAction::triggered, this, &TForm1::N5Click);
 }
 
-// Each picture, and its sharp version for scaled screens, is decoded as the window is built.
+TForm1::~TForm1() = default;
+
+// Each picture is decoded as the window is built; its sharp version for scaled screens only when a
+// scaled screen shows it.
 void TForm1::showPictures() {
-    SchematicPicture* const pictures[] = {ui.Image1, ui.Image2, ui.Image3, ui.Image4};
+    SchematicPicture* const pictures[] = {ui->Image1, ui->Image2, ui->Image3, ui->Image4};
     for (int page = 1; page <= 4; ++page) {
-        pictures[page - 1]->loadPicture([page] { return zvenar::ui::loadSchematic(page); },
-                                        [page] { return zvenar::ui::loadSchematic(page, 2); });
+        SchematicPicture* picture = pictures[page - 1];
+        connect(picture, &SchematicPicture::pictureFailed, this, &zvenar::ui::showError);
+        picture->loadPicture([page] { return zvenar::ui::loadSchematic(page); },
+                             [page] { return zvenar::ui::loadSchematic(page, 2); });
     }
 }
 
@@ -72,14 +76,14 @@ void TForm1::calculate(int order, const QLineEdit* frequency, const QLineEdit* r
     }
 }
 
-void TForm1::Button1Click() { calculate(1, ui.Edit1, ui.Edit2, {ui.Edit3}); }
+void TForm1::Button1Click() { calculate(1, ui->Edit1, ui->Edit2, {ui->Edit3}); }
 
-void TForm1::Button2Click() { calculate(2, ui.Edit4, ui.Edit5, {ui.Edit6, ui.Edit7}); }
+void TForm1::Button2Click() { calculate(2, ui->Edit4, ui->Edit5, {ui->Edit6, ui->Edit7}); }
 
 // Slot order is L1, C1, L2; the rows of the page are L1, L2, C1.
-void TForm1::Button3Click() { calculate(3, ui.Edit8, ui.Edit9, {ui.Edit10, ui.Edit12, ui.Edit11}); }
+void TForm1::Button3Click() { calculate(3, ui->Edit8, ui->Edit9, {ui->Edit10, ui->Edit12, ui->Edit11}); }
 
-void TForm1::Button4Click() { calculate(4, ui.Edit13, ui.Edit14, {ui.Edit15, ui.Edit16, ui.Edit17, ui.Edit18}); }
+void TForm1::Button4Click() { calculate(4, ui->Edit13, ui->Edit14, {ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18}); }
 
 void TForm1::N3Click() { Form3->exec(); }
 

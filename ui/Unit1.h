@@ -1,20 +1,23 @@
-// The main window: a page per filter order, each with its inputs, results and circuit picture, and
-// the menu that opens the About and Help windows and ends the program.
+// The main window (Form1): a page per filter order with inputs, results and circuit; the menu.
 #pragma once
-
-#include "ui_Unit1.h"
 
 #include <QMainWindow>
 
 #include <initializer_list>
+#include <memory>
 
 class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void Button1Click();
     void Button2Click();
@@ -30,7 +33,7 @@ private:
     static void calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,
                           std::initializer_list<QLineEdit*> resultFields);
 
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui;  // the controls of Unit1.ui
 };
 
 extern TForm1* Form1;

@@ -1,21 +1,21 @@
+// uic's code, first: it names its window parameter Form3, which would shadow the global pointer.
+#include "ui_Unit3.h"
+
 #include "Unit3.h"
 
-#include "designed_font.h"
+#include "design/window_design.h"
 #include "handler_binding.h"
-#include "label_fit.h"
-#include "window_design.h"
 
 #include <QAbstractButton>
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    ui.setupUi(this);
-    zvenar::ui::useDesignedFont(this);
-    zvenar::ui::fitLabelsToControls(this);
-    zvenar::ui::useSizeableBorder(this);
-    zvenar::ui::placeAsDesigned(this);
-    zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm3::Button1Click);
+TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
+    ui->setupUi(this);
+    zvenar::ui::applyDesign(this);
+    zvenar::ui::bindHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm3::Button1Click);
 }
+
+TForm3::~TForm3() = default;
 
 void TForm3::Button1Click() { close(); }

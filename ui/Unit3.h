@@ -1,21 +1,25 @@
-// The About window: version and release date. Shown modally from the main window's menu; closing
-// it only hides it, so it reopens where it was left.
+// The About window (Form3): version and release date; modal, and closing it only hides it.
 #pragma once
 
-#include "ui_Unit3.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
 
 class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
 
     void Button1Click();
 
 private:
-    Ui::TForm3 ui;
+    std::unique_ptr<Ui::TForm3> ui;  // the controls of Unit3.ui
 };
 
 extern TForm3* Form3;

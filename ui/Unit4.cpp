@@ -1,10 +1,11 @@
+// uic's code, first: it names its window parameter Form4, which would shadow the global pointer.
+#include "ui_Unit4.h"
+
 #include "Unit4.h"
 
 #include "build_settings.h"
-#include "designed_font.h"
+#include "design/window_design.h"
 #include "handler_binding.h"
-#include "label_fit.h"
-#include "window_design.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -12,25 +13,18 @@
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
-    ui.setupUi(this);
-    zvenar::ui::useDesignedFont(this);
-    ui.Label2->setText(zvenar::ui::MessengerContact);
-    ui.Label4->setText(zvenar::ui::MailtoTarget);
-    zvenar::ui::fitLabelsToControls(this);
-    zvenar::ui::useSizeableBorder(this);
-    zvenar::ui::placeAsDesigned(this);
-    zvenar::ui::bindHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm4::Button1Click);
-    zvenar::ui::bindHandler(ui.Label4, &ClickableLabel::clicked, this, &TForm4::Label4Click);
+TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
+    ui->setupUi(this);
+    ui->Label2->setText(zvenar::ui::MessengerContact);
+    ui->Label4->setText(zvenar::ui::MailtoTarget);
+    // The address comes first in keyboard order, but the window opens with the focus on "Закрыть",
+    // so that Enter on opening closes it rather than starting a message.
+    zvenar::ui::applyDesign(this, ui->Button1);
+    zvenar::ui::bindHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm4::Button1Click);
+    zvenar::ui::bindHandler(ui->Label4, &ClickableLabel::clicked, this, &TForm4::Label4Click);
 }
 
-// The address comes first in keyboard order, but the window opens with the focus on "Закрыть", so
-// that Enter on opening closes it rather than starting a message; every time, for a hidden window
-// would otherwise give the focus back to the address if it was left there.
-void TForm4::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui.Button1->setFocus();
-}
+TForm4::~TForm4() = default;
 
 void TForm4::Button1Click() { close(); }
 

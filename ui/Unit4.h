@@ -1,26 +1,27 @@
-// The Help window: what the program is for and how to reach its author; the address opens a new
-// message in the user's mail program. Shown modally; closing it only hides it.
+// The Help window (Form4): what the program is for and how to mail its author; modal, like About.
 #pragma once
-
-#include "ui_Unit4.h"
 
 #include <QDialog>
 #include <QUrl>
+
+#include <memory>
+
+namespace Ui {
+class TForm4;
+}
 
 class TForm4 : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;
 
     void Button1Click();
     void Label4Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    Ui::TForm4 ui;
+    std::unique_ptr<Ui::TForm4> ui;  // the controls of Unit4.ui
 };
 
 extern TForm4* Form4;

@@ -3,11 +3,11 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "accessibility.h"
-#include "embedded_resources.h"
-#include "enter_presses_buttons.h"
+#include "controls/accessibility.h"
+#include "controls/enter_presses_buttons.h"
 #include "error_display.h"
-#include "locale_settings.h"
+#include "pictures/embedded_resources.h"
+#include "platform/decimal_mark.h"
 
 #include <QEvent>
 #include <QFont>
@@ -30,7 +30,7 @@ ZvenarApplication::ZvenarApplication(int& argc, char** argv)
     }
     installAccessibleInterfaces();
     installEventFilter(enterPressesButtons_.get());
-    followRegionalSettingsChanges();
+    followDecimalMarkChanges();
 }
 
 ZvenarApplication::~ZvenarApplication() { destroyWindows(); }
@@ -55,7 +55,7 @@ void ZvenarApplication::destroyWindows() {
 
 bool ZvenarApplication::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        readLocaleFormats();
+        readDecimalMark();
     }
     return QApplication::event(event);
 }

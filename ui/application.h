@@ -13,8 +13,8 @@ namespace zvenar::ui {
 class EnterPressesButtons;
 
 // The application object: owns the program's three windows, gives Enter on a focused push button
-// the meaning it has on the desktop the program is designed for, and re-reads the locale formats
-// when the regional settings change.
+// the meaning it has on the desktop the program is designed for, and reads the decimal mark again
+// when the system's regional settings change.
 class ZvenarApplication : public QApplication {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 // Zvenar: a calculator for passive LC low-pass ladder filters of order 1 to 4.
 #include "Unit1.h"
 #include "application.h"
-#include "arithmetic_environment.h"
-#include "display_guard.h"
-#include "locale_settings.h"
+#include "platform/arithmetic_environment.h"
+#include "platform/decimal_mark.h"
+#include "platform/display_guard.h"
 
 #include <cstdio>
 #include <cstring>
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     chooseFontEngineUnderWine(argc, argv);
 #endif
     zvenar::ui::setArithmeticEnvironment();
-    zvenar::ui::readLocaleFormats();
+    zvenar::ui::readDecimalMark();
     zvenar::ui::installFontSubstitutes();
     zvenar::ui::DisplayGuard displayGuard;
     zvenar::ui::ZvenarApplication application(argc, argv);

@@ -1,9 +1,9 @@
 // The main window as a user drives it: typing, clicking, the keyboard, resizing, the menu.
 #include "calc/ladder.h"
 #include "calc/number_text.h"
-#include "locale_settings.h"
+#include "design/window_design.h"
+#include "platform/decimal_mark.h"
 #include "ui_test_support.h"
-#include "window_design.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -361,9 +361,9 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), button(4));
     }
 
-    void localeChangeSwitchesTheSeparator() {
+    void localeChangeSwitchesTheDecimalMark() {
 #ifdef Q_OS_WIN
-        QSKIP("Windows keeps the separator in its regional settings, not the environment: test_regional_settings");
+        QSKIP("Windows keeps the decimal symbol in its regional settings, not the environment: test_decimal_mark");
 #endif
         const QByteArray saved = qgetenv("LC_ALL");
         const auto restore = qScopeGuard([saved, mark = zvenar::DecimalMark] {

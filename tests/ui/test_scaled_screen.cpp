@@ -1,12 +1,14 @@
 // The windows on a screen scaled to 200 %: where they open, and the circuit pictures drawn from
 // their sharp versions with the same part of the drawing shown as at 100 %.
-#include "schematic_picture.h"
+#include "controls/schematic_picture.h"
+#include "design/window_design.h"
+#include "pictures/picture_error.h"
 #include "ui_test_support.h"
-#include "window_design.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalSpy>
 
 namespace {
 
@@ -98,11 +100,11 @@ private Q_SLOTS:
         QFETCH(int, page);
         Form1->show();
         auto* image = Form1->findChild<SchematicPicture*>(QStringLiteral("Image%1").arg(page));
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);  // decodes it
         const QImage sharp = image->sharpPicture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.deviceIndependentSize().toSize(), image->picture().size());  // the same logical area
 
-        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), image->size() * 2);
         const QSize visible = shown.size().boundedTo(sharp.size());
         QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible)), sharp.copy(QRect(QPoint(0, 0), visible)));
@@ -112,6 +114,28 @@ private Q_SLOTS:
                 QCOMPARE(shown.pixel(x, y), background);
             }
         }
+    }
+
+    // A sharp picture that cannot be decoded is reported once; the control draws the other one.
+    void aDamagedSharpPictureIsReportedOnce() {
+        SchematicPicture control;
+        control.resize(4, 4);
+        QImage plain(4, 4, QImage::Format_RGB32);
+        plain.fill(Qt::red);
+        QSignalSpy failures(&control, &SchematicPicture::pictureFailed);
+        int attempts = 0;
+        control.loadPicture([&plain] { return plain; },
+                            [&attempts]() -> QImage {
+                                ++attempts;
+                                throw zvenar::ui::PictureError("The circuit picture is missing from the program");
+                            });
+        QCOMPARE(attempts, 0);
+        const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        control.grab();
+        QCOMPARE(attempts, 1);
+        QCOMPARE(shown.pixel(7, 7), QColor(Qt::red).rgb());
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures[0][0].toString(), QStringLiteral("The circuit picture is missing from the program"));
     }
 };
 

@@ -7,6 +7,10 @@
 //                                 the sequence number NUMBER, then prints that text as UTF-8, line
 //                                 ends as LF; exits 1 on time-out
 //
+// It does not tell "nothing was copied" from "no text was copied": a copy of an empty text, or of
+// formats other than text only, also waits out the 30 s and exits 1, like no copy at all. So it
+// cannot show that a key copies nothing; a test of that needs the sequence number alone.
+//
 // A copy is read as: `empty`, then the key that copies, then `wait` with the number `empty`
 // printed. Emptying first is what makes the text read the new one: a stale copy cannot be there.
 // A change of the sequence number alone is not taken as the copy, since it may have brought no

@@ -64,7 +64,7 @@ RgbImage decodeJpeg(const unsigned char* data, std::size_t size) {
     const bool decoded = decompress(&info, &errors, data, size, &image);
     jpeg_destroy_decompress(&info);
     if (!decoded) {
-        throw JpegError(std::string("The circuit picture is damaged: ") + errors.message);
+        throw PictureError(std::string("The circuit picture is damaged: ") + errors.message);
     }
     return image;
 }

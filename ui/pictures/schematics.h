@@ -1,3 +1,4 @@
+// The main window's circuit pictures, decoded from the program's own resources.
 #pragma once
 
 #include <QImage>
@@ -7,7 +8,8 @@ namespace zvenar::ui {
 // The circuit picture of a main-window page (1 to 4), from the program's own resources. At scale 1
 // page 1 is a 24-bit BMP used as stored and pages 2 to 4 are JPEGs decoded with libjpeg; at scale 2
 // every page is the same drawing at twice the resolution, a JPEG, returned with a device pixel
-// ratio of 2 so that it covers the same logical area. Throws JpegError for a damaged picture.
+// ratio of 2 so that it covers the same logical area. Throws PictureError for a damaged or missing
+// picture.
 QImage loadSchematic(int page, int scale = 1);
 
 // The same for a picture's raw bytes, by the name of its format ("bmp" or "jpg").

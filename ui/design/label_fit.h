@@ -9,7 +9,7 @@ namespace zvenar::ui {
 // the label is widened up to the control to its right on the same row (or its parent's right
 // edge), and where it still does not fit, its point size is lowered in half-point steps until it
 // does. Positions and captions stay as designed; with the designed font nothing changes. Call it
-// once the window's texts are set.
+// once the window's texts are set; part of applyDesign (window_design.h).
 void fitLabelsToControls(QWidget* window);
 
 }  // namespace zvenar::ui

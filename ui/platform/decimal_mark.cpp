@@ -1,4 +1,4 @@
-#include "locale_settings.h"
+#include "decimal_mark.h"
 
 #include "calc/number_text.h"
 
@@ -17,6 +17,6 @@ char32_t decimalMarkOf(const QString& decimalSymbol) {
 
 char32_t decimalMarkOf(const QLocale& locale) { return decimalMarkOf(locale.decimalPoint()); }
 
-void readLocaleFormats() { DecimalMark = userDecimalMark(); }
+void readDecimalMark() { DecimalMark = userDecimalMark(); }
 
 }  // namespace zvenar::ui

@@ -1,5 +1,7 @@
 #include "enter_presses_buttons.h"
 
+#include "plain_key_press.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -10,12 +12,9 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* button = qobject_cast<QPushButton*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     // A default or auto-default button (a message box's OK) is already pressed by Qt itself.
-    if (button == nullptr || !enter || !plain || key->isAutoRepeat() || button->isDefault() || button->autoDefault() ||
-        !button->isEnabled()) {
+    if (button == nullptr || !isPlainPressOf(static_cast<QKeyEvent*>(event), {Qt::Key_Return, Qt::Key_Enter}) ||
+        button->isDefault() || button->autoDefault() || !button->isEnabled()) {
         return false;
     }
     button->click();

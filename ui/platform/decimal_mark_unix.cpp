@@ -1,7 +1,7 @@
-// The user's decimal separator on Unix desktops: from the locale environment variables, read at
+// The user's decimal mark on Unix desktops: from the locale environment variables, read at
 // start-up. A desktop hands the locale to each program it starts and has no way to change it in a
 // running one, so a new setting takes effect when the program is started again.
-#include "locale_settings.h"
+#include "decimal_mark.h"
 
 #include <QString>
 
@@ -33,6 +33,6 @@ QLocale userNumericLocale() {
 char32_t userDecimalMark() { return decimalMarkOf(userNumericLocale()); }
 
 // Nothing to follow: the environment of a running program does not change.
-void followRegionalSettingsChanges() {}
+void followDecimalMarkChanges() {}
 
 }  // namespace zvenar::ui

@@ -1,6 +1,6 @@
 // The start-up guard holds Qt's messages, from whichever thread they come, and passes every one on
 // when released.
-#include "display_guard.h"
+#include "platform/display_guard.h"
 
 #include <QScopeGuard>
 #include <QTest>

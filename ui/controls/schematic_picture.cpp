@@ -1,11 +1,10 @@
 #include "schematic_picture.h"
 
-#include "error_display.h"
-
 #include <QPainter>
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace zvenar::ui {
 namespace {
@@ -20,23 +19,33 @@ SchematicPicture::SchematicPicture(QWidget* parent) : QWidget(parent) {}
 void SchematicPicture::setPicture(QImage picture, QImage sharpPicture) {
     picture_ = std::move(picture);
     sharpPicture_ = std::move(sharpPicture);
+    decodeSharp_ = nullptr;
     update();
 }
 
-void SchematicPicture::loadPicture(const std::function<QImage()>& decode, const std::function<QImage()>& decodeSharp) {
+void SchematicPicture::loadPicture(const Decoder& decode, Decoder decodeSharp) {
+    setPicture(decodeOrReport(decode));
+    decodeSharp_ = std::move(decodeSharp);
+}
+
+QImage SchematicPicture::decodeOrReport(const Decoder& decode) {
     try {
-        QImage picture = decode();
-        setPicture(std::move(picture), decodeSharp ? decodeSharp() : QImage());
+        return decode();
     } catch (const std::exception& error) {
-        setPicture({});
+        // Not from inside the window's construction or a paint event: from the event loop.
         const QString message = QString::fromUtf8(error.what());
-        QTimer::singleShot(0, this, [message] { showError(message); });
+        QTimer::singleShot(0, this, [this, message] { Q_EMIT pictureFailed(message); });
+        return {};
     }
 }
 
 void SchematicPicture::paintEvent(QPaintEvent*) {
-    const bool sharp = !sharpPicture_.isNull() && devicePixelRatioF() >= kSharpFromScale;
-    const QImage& shown = sharp ? sharpPicture_ : picture_;
+    const bool scaled = devicePixelRatioF() >= kSharpFromScale;
+    if (scaled && decodeSharp_) {
+        const Decoder decode = std::exchange(decodeSharp_, nullptr);  // one attempt, even a failed one
+        sharpPicture_ = decodeOrReport(decode);
+    }
+    const QImage& shown = scaled && !sharpPicture_.isNull() ? sharpPicture_ : picture_;
     if (!shown.isNull()) {
         QPainter painter(this);
         // Between the two resolutions (1.5, for one) the sharp picture is drawn scaled down.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -9,23 +10,38 @@
 namespace zvenar::ui {
 namespace {
 
-bool installed(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
+struct Family {
+    bool installed = false;
+    bool showsCyrillic = false;
+};
 
-bool showsCyrillic(const QString& family) {
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+// What the font database says of a family, asked once per family for the program's whole run (it
+// adds no fonts of its own): filling in the database is the costliest part of opening a window.
+const Family& lookUp(const QString& family) {
+    static QHash<QString, Family> known;
+    const auto found = known.constFind(family.toCaseFolded());
+    if (found != known.constEnd()) {
+        return *found;
+    }
+    static const QStringList installed = QFontDatabase::families();
+    Family answer;
+    answer.installed = installed.contains(family, Qt::CaseInsensitive);
+    answer.showsCyrillic = answer.installed && QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+    return *known.insert(family.toCaseFolded(), answer);
 }
 
 }  // namespace
 
 void useDesignedFont(QWidget* window) {
     const QString designed = window->font().family();
-    if (!installed(designed) || showsCyrillic(designed)) {
+    const Family& face = lookUp(designed);
+    if (!face.installed || face.showsCyrillic) {
         return;
     }
     const QStringList standIns =
         QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")} + QFont::substitutes(designed);
     for (const QString& family : standIns) {
-        if (installed(family) && showsCyrillic(family)) {
+        if (lookUp(family).showsCyrillic) {
             // The window and every control whose design names the face (the bold link, say).
             QList<QWidget*> widgets = window->findChildren<QWidget*>();
             widgets.prepend(window);

@@ -1,6 +1,6 @@
-// The user's decimal separator on Windows: the decimal symbol of the regional settings, followed
+// The user's decimal mark on Windows: from the decimal symbol of the regional settings, followed
 // through the WM_SETTINGCHANGE broadcast that Control Panel sends after a change.
-#include "locale_settings.h"
+#include "decimal_mark.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -24,7 +24,7 @@ public:
         // lParam names the section that changed; "intl" is the regional settings.
         if (msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
             std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
-            readLocaleFormats();
+            readDecimalMark();
         }
         return false;  // other windows may want the broadcast too
     }
@@ -39,7 +39,7 @@ char32_t userDecimalMark() {
     return decimalMarkOf(QString::fromWCharArray(symbol, length > 1 ? length - 1 : 0));  // without the NUL
 }
 
-void followRegionalSettingsChanges() {
+void followDecimalMarkChanges() {
     static RegionalSettingsFilter filter;
     QCoreApplication::instance()->installNativeEventFilter(&filter);
 }

@@ -11,7 +11,7 @@ QImage decodeSchematic(const QByteArray& bytes, const QString& format) {
     if (format == QLatin1String("bmp")) {
         QImage bitmap = QImage::fromData(bytes, "BMP");
         if (bitmap.isNull()) {
-            throw JpegError("The circuit picture is damaged: not a readable bitmap");
+            throw PictureError("The circuit picture is damaged: not a readable bitmap");
         }
         return bitmap;
     }
@@ -27,7 +27,7 @@ QImage loadSchematic(int page, int scale) {
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     QFile file(QStringLiteral(":/schematics/page%1%2.%3").arg(page).arg(suffix, format));
     if (!file.open(QIODevice::ReadOnly)) {
-        throw JpegError("The circuit picture is missing from the program");
+        throw PictureError("The circuit picture is missing from the program");
     }
     QImage picture = decodeSchematic(file.readAll(), format);
     picture.setDevicePixelRatio(scale);

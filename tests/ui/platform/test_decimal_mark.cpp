@@ -1,9 +1,9 @@
-// The decimal separator follows the user's regional settings. On Windows they are read again when
-// they change while the program runs and the system announces it. On Linux the locale environment
-// is the setting: a desktop hands it to each program it starts and never changes it in a running
-// one, so the separator is read once, at start-up, by the rule tested here.
+// The decimal mark follows the system's regional settings. On Windows they are read again when they
+// change while the program runs and the system announces it. On Linux the locale environment is the
+// setting: a desktop hands it to each program it starts and never changes it in a running one, so
+// the mark is read once, at start-up, by the rule tested here.
 #include "calc/number_text.h"
-#include "locale_settings.h"
+#include "platform/decimal_mark.h"
 #include "ui_test_support.h"
 
 #include <QHash>
@@ -49,7 +49,7 @@ void setVariable(const char* name, const QByteArray& value) {
 
 }  // namespace
 
-class RegionalSettingsTest : public QObject {
+class DecimalMarkTest : public QObject {
     Q_OBJECT
 
 #ifdef Q_OS_WIN
@@ -95,10 +95,10 @@ private Q_SLOTS:
         for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
             setVariable(it.key().constData(), it.value());
         }
-        zvenar::ui::readLocaleFormats();
+        zvenar::ui::readDecimalMark();
     }
 
-    void theLocaleEnvironmentNamesTheSeparator_data() {
+    void theLocaleEnvironmentNamesTheDecimalMark_data() {
         QTest::addColumn<QByteArray>("lcAll");
         QTest::addColumn<QByteArray>("lcNumeric");
         QTest::addColumn<QByteArray>("lang");
@@ -124,8 +124,8 @@ private Q_SLOTS:
         // clang-format on
     }
 
-    // What start-up does: read the environment into the calculation's separator.
-    void theLocaleEnvironmentNamesTheSeparator() {
+    // What start-up does: read the environment into the calculation's DecimalMark.
+    void theLocaleEnvironmentNamesTheDecimalMark() {
         QFETCH(QByteArray, lcAll);
         QFETCH(QByteArray, lcNumeric);
         QFETCH(QByteArray, lang);
@@ -135,11 +135,11 @@ private Q_SLOTS:
             setVariable(kLocaleVariables[k], values[k]);
         }
         zvenar::DecimalMark = U'?';
-        zvenar::ui::readLocaleFormats();
+        zvenar::ui::readDecimalMark();
         QCOMPARE(zvenar::DecimalMark, mark);
     }
 #endif
 };
 
-ZVENAR_UI_TEST_MAIN(RegionalSettingsTest)
-#include "test_regional_settings.moc"
+ZVENAR_UI_TEST_MAIN(DecimalMarkTest)
+#include "test_decimal_mark.moc"

@@ -1,5 +1,7 @@
 #include "clickable_label.h"
 
+#include "plain_key_press.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -15,9 +17,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat() &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainPressOf(event, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})) {
         activate();
         return;
     }

@@ -3,8 +3,9 @@
 // djpeg gives.
 #pragma once
 
+#include "picture_error.h"
+
 #include <cstddef>
-#include <stdexcept>
 #include <vector>
 
 namespace zvenar::ui {
@@ -15,12 +16,7 @@ struct RgbImage {
     std::vector<unsigned char> pixels;  // rows top to bottom, 3 bytes (R, G, B) per pixel, no padding
 };
 
-class JpegError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Throws JpegError, with libjpeg's own description, for anything libjpeg reports: an error, and
+// Throws PictureError, with libjpeg's own description, for anything libjpeg reports: an error, and
 // also a warning (truncated or corrupt data), which libjpeg itself would paper over with grey.
 RgbImage decodeJpeg(const unsigned char* data, std::size_t size);
 

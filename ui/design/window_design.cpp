@@ -1,8 +1,13 @@
 #include "window_design.h"
 
+#include "designed_font.h"
+#include "label_fit.h"
+
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,13 +31,6 @@ int fitAxis(int start, int length, int areaStart, int areaLength, double scale) 
     return areaStart + std::max(offset, 0);
 }
 
-}  // namespace
-
-QPoint fitOnScreen(const QRect& available, const QRect& designed, double scale) {
-    return {fitAxis(designed.x(), designed.width(), available.x(), available.width(), scale),
-            fitAxis(designed.y(), designed.height(), available.y(), available.height(), scale)};
-}
-
 void placeAsDesigned(QWidget* window) {
     // The native window, made now, can tell the size of the frame around it where the platform
     // knows it before the window is shown (Windows does; an X11 window manager frames it later).
@@ -43,9 +41,46 @@ void placeAsDesigned(QWidget* window) {
     window->move(fitOnScreen(screen->availableGeometry(), designed, screen->devicePixelRatio()));
 }
 
-void useSizeableBorder(QDialog* window) {
+void useSizeableBorder(QWidget* window) {
+    if (qobject_cast<QDialog*>(window) == nullptr) {
+        return;
+    }
     window->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     window->setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+}
+
+// Gives `control` the focus whenever its window is shown.
+class OpeningFocus : public QObject {
+public:
+    OpeningFocus(QWidget* window, QWidget* control) : QObject(window), control_(control) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && control_ != nullptr) {
+            control_->setFocus();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> control_;
+};
+
+}  // namespace
+
+QPoint fitOnScreen(const QRect& available, const QRect& designed, double scale) {
+    return {fitAxis(designed.x(), designed.width(), available.x(), available.width(), scale),
+            fitAxis(designed.y(), designed.height(), available.y(), available.height(), scale)};
+}
+
+void applyDesign(QWidget* window, QWidget* openingFocus) {
+    useDesignedFont(window);
+    fitLabelsToControls(window);
+    useSizeableBorder(window);
+    placeAsDesigned(window);
+    if (openingFocus != nullptr) {
+        window->installEventFilter(new OpeningFocus(window, openingFocus));
+    }
 }
 
 }  // namespace zvenar::ui

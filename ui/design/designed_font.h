@@ -11,7 +11,7 @@ namespace zvenar::ui {
 // stand-ins of installFontSubstitutes(). The copies of "MS Sans Serif" on English Windows and in
 // wine are Latin only, and Qt would draw every Cyrillic letter from some other face of another
 // height. Where the face is not installed at all, Qt's substitution already picks a stand-in.
-// Call it right after the window's design is set up.
+// Part of applyDesign (window_design.h).
 void useDesignedFont(QWidget* window);
 
 }  // namespace zvenar::ui

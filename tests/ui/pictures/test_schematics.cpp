@@ -1,14 +1,15 @@
 // The circuit pictures: the stored files' formats, libjpeg decoding against djpeg, damaged files,
 // and how each page's image control shows its picture.
 #include "Unit1.h"
-#include "jpeg_decoder.h"
-#include "schematic_picture.h"
-#include "schematics.h"
+#include "controls/schematic_picture.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/schematics.h"
 #include "ui_test_support.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtEndian>
 
 #include <memory>
@@ -138,7 +139,7 @@ private Q_SLOTS:
         try {
             zvenar::ui::decodeSchematic(bytes, "jpg");
             QFAIL("a damaged picture was decoded");
-        } catch (const zvenar::ui::JpegError& error) {
+        } catch (const zvenar::ui::PictureError& error) {
             QVERIFY2(QByteArray(error.what()).startsWith("The circuit picture is damaged: "), error.what());
             QVERIFY(qstrlen(error.what()) > 32);  // libjpeg's own description follows
         }
@@ -149,12 +150,12 @@ private Q_SLOTS:
         control.setPicture(QImage(4, 4, QImage::Format_RGB32));
         QByteArray truncated = storedFile("page2.jpg");
         truncated.chop(truncated.size() / 2);
+        QSignalSpy failures(&control, &SchematicPicture::pictureFailed);
         control.loadPicture([&truncated] { return zvenar::ui::decodeSchematic(truncated, "jpg"); });
         QVERIFY(control.picture().isNull());
-        QVERIFY(zvenar::test::recordedErrors().isEmpty());  // not from inside the window's construction
-        QTRY_COMPARE(zvenar::test::recordedErrors().size(), 1);
-        QVERIFY(zvenar::test::recordedErrors()[0].text.startsWith("The circuit picture is damaged: "));
-        QVERIFY(zvenar::test::recordedErrors()[0].text.endsWith("."));
+        QVERIFY(failures.isEmpty());  // not from inside the window's construction
+        QTRY_COMPARE(failures.size(), 1);
+        QVERIFY(failures[0][0].toString().startsWith("The circuit picture is damaged: "));
         control.grab();  // and it still draws
     }
 
@@ -184,6 +185,7 @@ private Q_SLOTS:
         QCOMPARE(stored.size(), picture);
 
         const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(image->sharpPicture().isNull());  // a screen at 100 % never needs the sharp one decoded
         QCOMPARE(shown.size(), control);
         const QSize visible = control.boundedTo(picture);
         QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible)), stored.copy(QRect(QPoint(0, 0), visible)));

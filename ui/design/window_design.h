@@ -1,0 +1,34 @@
+// The design of a window, applied in one call once its controls, texts and size are set up.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace zvenar::ui {
+
+// Gives a window the look and place its design names, in this order, each step needing the ones
+// before it:
+//   1. the designed font, or a stand-in where the system's copy cannot show Cyrillic letters
+//      (designed_font.h): every text size below depends on it;
+//   2. label fit (label_fit.h): labels whose text does not fit with this font are widened or set
+//      smaller;
+//   3. for a dialog, a sizeable border with the usual system buttons and no context-help button:
+//      the border changes the frame that placement measures;
+//   4. placement: at the position its design names (the dynamic property "designedPosition" of its
+//      .ui file), kept on the primary screen by fitOnScreen;
+//   5. the opening focus: `openingFocus`, when given, takes the keyboard focus each time the window
+//      is shown, wherever the focus was left when it was hidden.
+void applyDesign(QWidget* window, QWidget* openingFocus = nullptr);
+
+// Where a window opens: at its designed position when the whole window fits in the screen's
+// available area, otherwise moved along each axis just far enough to fit; a window larger than the
+// area keeps its top-left corner (title bar and menu) inside. `available` and `designed` are in
+// device-independent pixels, `scale` is the screen's device pixel ratio: the window must still fit
+// once the screen rounds its position and size to whole device pixels.
+//   fitOnScreen({0, 0, 1920, 1160}, {323, 329, 500, 339}, 1) -> (323, 329)
+//   fitOnScreen({0, 0, 960, 600}, {323, 329, 500, 339}, 2)   -> (323, 261)   1920 x 1200 at 200 %
+QPoint fitOnScreen(const QRect& available, const QRect& designed, double scale);
+
+}  // namespace zvenar::ui
