@@ -8,7 +8,7 @@
 //       the program's error box shows it. A trailing CR (CRLF input) is ignored.
 //   zvenar-cli --help | --version
 //
-// The separator defaults to "." whatever the locale, so that scripts behave the same everywhere.
+// The decimal mark defaults to "." whatever the locale, so that scripts behave the same everywhere.
 // Exit codes: 0 done, 1 the calculation failed (single case), 2 bad arguments, 3 standard output
 // could not be written (the results would otherwise be lost without a word), 4 standard input could
 // not be read (a directory, a failing device: not to be taken for an empty input).

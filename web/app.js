@@ -1,6 +1,6 @@
 // The page's frame: binds the calculate buttons, the menu and the windows, and shows every failure in
 // the one error box.
-import { browserDecimalSeparator, pageCalculation } from "./calculation.js";
+import { browserDecimalSymbol, pageCalculation } from "./calculation.js";
 import { bindWindow, openWindow, showError } from "./dialogs.js";
 import { activateTabs } from "./tabs.js";
 
@@ -11,7 +11,7 @@ async function calculate(button) {
   try {
     const calculator = await pageCalculation;
     // Read at each calculation, as the desktop reads the regional settings again when they change.
-    const mark = calculator.decimalMarkOf(browserDecimalSeparator());
+    const mark = calculator.decimalMarkOf(browserDecimalSymbol());
     outcome = calculator.calculate(Number(button.dataset.order), field('[data-quantity="frequency"]').value,
                                    field('[data-quantity="resistance"]').value, mark);
   } catch (error) {

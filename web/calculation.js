@@ -29,10 +29,10 @@ export async function loadCalculation() {
   }
 
   return {
-    // The decimal mark of a locale's number format: its separator when that is one character that
-    // cannot be mistaken for number syntax, "." otherwise.
-    decimalMarkOf(separator) {
-      const codePoints = [...(separator ?? "")];
+    // The decimal mark of a locale's number format: its decimal symbol when that is one character
+    // that cannot be mistaken for number syntax, "." otherwise.
+    decimalMarkOf(decimalSymbol) {
+      const codePoints = [...(decimalSymbol ?? "")];
       if (codePoints.length !== 1 || !module._zvenar_is_usable_decimal_mark(codePoints[0].codePointAt(0))) {
         return ".";
       }
@@ -64,7 +64,7 @@ export async function loadCalculation() {
 // early as it can, and app.js imports the same instance.
 export const pageCalculation = loadCalculation();
 
-// The decimal separator of the browser's language settings, as its number format writes 1.5.
-export function browserDecimalSeparator() {
+// The decimal symbol of the browser's language settings, as its number format writes 1.5.
+export function browserDecimalSymbol() {
   return new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === "decimal")?.value;
 }

@@ -1,4 +1,4 @@
-// Every page gives the desktop's digits, with the decimal separator of the browser's language.
+// Every page gives the desktop's digits, with the decimal mark of the browser's language.
 import { expect, test } from "@playwright/test";
 import { MainWindow } from "./zvenar.js";
 
@@ -31,7 +31,7 @@ for (const [locale, mark] of [["en-US", "."], ["de-DE", ","]]) {
       }
     });
 
-    test("the other separator is refused", async ({ page }) => {
+    test("the other decimal mark is refused", async ({ page }) => {
       const window = new MainWindow(page);
       await window.open();
       const other = mark === "." ? "," : ".";
