@@ -20,12 +20,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-constexpr QSize kPageControlSize(492, 285);
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     for (QAction* action : ui->N1->actions()) {
@@ -33,13 +27,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
             action->setObjectName(QStringLiteral("N2"));
         }
     }
-    // The client area is the page control at its designed size below the menu, however tall the
-    // menu bar is on this desktop.
-    const int menuHeight = ui->MainMenu1->heightForWidth(kPageControlSize.width());
-    resize(kPageControlSize.width(),
-           kPageControlSize.height() + (menuHeight > 0 ? menuHeight : ui->MainMenu1->sizeHint().height()));
     showPictures();
-    zvenar::ui::applyDesign(this);
+    // The client area is the page control at its designed size.
+    zvenar::ui::applyDesign(this, {.clientArea = QSize(492, 285)});
 
     using zvenar::ui::bindHandler;
     bindHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);

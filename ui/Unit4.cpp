@@ -19,7 +19,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Label4->setText(zvenar::ui::MailtoTarget);
     // The address comes first in keyboard order, but the window opens with the focus on "Закрыть",
     // so that Enter on opening closes it rather than starting a message.
-    zvenar::ui::applyDesign(this, ui->Button1);
+    zvenar::ui::applyDesign(this, {.openingFocus = ui->Button1});
     zvenar::ui::bindHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm4::Button1Click);
     zvenar::ui::bindHandler(ui->Label4, &ClickableLabel::clicked, this, &TForm4::Label4Click);
 }

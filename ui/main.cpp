@@ -9,6 +9,8 @@
 #include <cstring>
 
 #ifdef _WIN32
+#include "platform/wine_font_engine.h"
+
 #include <windows.h>
 #endif
 
@@ -44,24 +46,6 @@ bool printVersion() {
     CloseHandle(console);
     return done;
 }
-
-// Under wine, Qt's default GDI font engine leaves the capital Latin "I" blank in the window font's
-// fallback face and draws message boxes in a serif face; its FreeType engine draws them right
-// there. Wine is known by the function only its ntdll exports. Real Windows keeps the default, and
-// a platform given by the user (-platform, QT_QPA_PLATFORM) is left alone.
-void chooseFontEngineUnderWine(int argc, char** argv) {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr ||
-        qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        return;
-    }
-    for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "-platform") == 0) {
-            return;
-        }
-    }
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-}
 #else
 bool printVersion() { return std::fputs(kVersionLine, stdout) >= 0 && std::fflush(stdout) == 0; }
 #endif
@@ -73,7 +57,7 @@ int main(int argc, char** argv) {
         return printVersion() ? 0 : 1;
     }
 #ifdef _WIN32
-    chooseFontEngineUnderWine(argc, argv);
+    zvenar::ui::chooseFontEngineUnderWine(argc, argv);
 #endif
     zvenar::ui::setArithmeticEnvironment();
     zvenar::ui::readDecimalMark();

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +43,16 @@ void placeAsDesigned(QWidget* window) {
     window->move(fitOnScreen(screen->availableGeometry(), designed, screen->devicePixelRatio()));
 }
 
+void sizeClientArea(QWidget* window, QSize clientArea) {
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    if (mainWindow == nullptr || clientArea.isEmpty()) {
+        return;
+    }
+    const QMenuBar* bar = mainWindow->menuBar();
+    const int menuHeight = bar->heightForWidth(clientArea.width());  // the bar may wrap
+    window->resize(clientArea.width(), clientArea.height() + (menuHeight > 0 ? menuHeight : bar->sizeHint().height()));
+}
+
 void useSizeableBorder(QWidget* window) {
     if (qobject_cast<QDialog*>(window) == nullptr) {
         return;
@@ -73,13 +85,14 @@ QPoint fitOnScreen(const QRect& available, const QRect& designed, double scale) 
             fitAxis(designed.y(), designed.height(), available.y(), available.height(), scale)};
 }
 
-void applyDesign(QWidget* window, QWidget* openingFocus) {
+void applyDesign(QWidget* window, const WindowDesign& design) {
     useDesignedFont(window);
     fitLabelsToControls(window);
+    sizeClientArea(window, design.clientArea);
     useSizeableBorder(window);
     placeAsDesigned(window);
-    if (openingFocus != nullptr) {
-        window->installEventFilter(new OpeningFocus(window, openingFocus));
+    if (design.openingFocus != nullptr) {
+        window->installEventFilter(new OpeningFocus(window, design.openingFocus));
     }
 }
 

@@ -3,24 +3,35 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
 namespace zvenar::ui {
 
-// Gives a window the look and place its design names, in this order, each step needing the ones
-// before it:
+// What applyDesign needs beyond the window's .ui file.
+struct WindowDesign {
+    // A main window's client area, below its menu bar, however tall the bar is on this desktop
+    // with this font; when empty, the window keeps the size its .ui file gives it.
+    QSize clientArea{};
+    // The control that takes the keyboard focus each time the window is shown, wherever the focus
+    // was left when it was hidden; when null, Qt's choice (the first in keyboard order).
+    QWidget* openingFocus = nullptr;
+};
+
+// Gives a window the look, size and place its design names, in this order, each step needing the
+// ones before it:
 //   1. the designed font, or a stand-in where the system's copy cannot show Cyrillic letters
-//      (designed_font.h): every text size below depends on it;
+//      (designed_font.h): every text size below depends on it, the menu bar's height too;
 //   2. label fit (label_fit.h): labels whose text does not fit with this font are widened or set
 //      smaller;
-//   3. for a dialog, a sizeable border with the usual system buttons and no context-help button:
+//   3. the size: `clientArea` below the menu bar;
+//   4. for a dialog, a sizeable border with the usual system buttons and no context-help button:
 //      the border changes the frame that placement measures;
-//   4. placement: at the position its design names (the dynamic property "designedPosition" of its
+//   5. placement: at the position its design names (the dynamic property "designedPosition" of its
 //      .ui file), kept on the primary screen by fitOnScreen;
-//   5. the opening focus: `openingFocus`, when given, takes the keyboard focus each time the window
-//      is shown, wherever the focus was left when it was hidden.
-void applyDesign(QWidget* window, QWidget* openingFocus = nullptr);
+//   6. the opening focus.
+void applyDesign(QWidget* window, const WindowDesign& design = {});
 
 // Where a window opens: at its designed position when the whole window fits in the screen's
 // available area, otherwise moved along each axis just far enough to fit; a window larger than the
