@@ -1,5 +1,6 @@
 #include "wine_font_engine.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <windows.h>
