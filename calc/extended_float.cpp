@@ -79,14 +79,6 @@ ExtendedFloat roundAndPack(bool negative, int exponent, std::uint64_t significan
 
 }  // namespace
 
-ExtendedFloat ExtendedFloat::fromUint64(std::uint64_t integer) {
-    if (integer == 0) {
-        return {};
-    }
-    const int shift = std::countl_zero(integer);
-    return fromFields(false, kExponentBias + 63 - shift, integer << shift);
-}
-
 ExtendedFloat ExtendedFloat::fromDouble(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);

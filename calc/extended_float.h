@@ -20,6 +20,7 @@
 // gives a subnormal double or zero on underflow and infinity on overflow.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace zvenar {
@@ -40,7 +41,14 @@ public:
         value.significand_ = significand;
         return value;
     }
-    static ExtendedFloat fromUint64(std::uint64_t integer);
+    // Inline: every number read ends with one, and most are short enough to need nothing more.
+    static constexpr ExtendedFloat fromUint64(std::uint64_t integer) {
+        if (integer == 0) {
+            return {};
+        }
+        const int shift = std::countl_zero(integer);
+        return fromFields(false, kExponentBias + 63 - shift, integer << shift);
+    }
     static ExtendedFloat fromDouble(double value);
     static constexpr ExtendedFloat infinity(bool negative = false) {
         return fromFields(negative, kMaxExponentField, kIntegerBit);

@@ -19,7 +19,7 @@ bool IsUsableDecimalMark(char32_t mark) {
 ExtendedFloat TextToNumber(std::string_view text) { return TextToNumber(text, DecimalMark); }
 
 ExtendedFloat TextToNumber(std::string_view text, char32_t decimalMark) {
-    if (const auto value = parseNumber<ExtendedFloat>(text, encodeUtf8(decimalMark))) {
+    if (const auto value = parseNumber<ExtendedFloat>(text, encodeUtf8Char(decimalMark).view())) {
         return *value;
     }
     throw EConvertError(std::string(text));
@@ -28,7 +28,7 @@ ExtendedFloat TextToNumber(std::string_view text, char32_t decimalMark) {
 std::string NumberToText(ExtendedFloat value) { return NumberToText(value, DecimalMark); }
 
 std::string NumberToText(ExtendedFloat value, char32_t decimalMark) {
-    return formatNumber(value, encodeUtf8(decimalMark));
+    return formatNumber(value, encodeUtf8Char(decimalMark).view());
 }
 
 }  // namespace zvenar

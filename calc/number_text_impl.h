@@ -38,55 +38,89 @@ struct ExtendedArithmetic<ExtendedFloat> {
 template <class Real>
 Real scaleByPowerOfTen(Real value, std::int64_t n) {
     using A = ExtendedArithmetic<Real>;
+    if (n == 0) {
+        return value;  // every factor is 1, and factors of 1 are skipped
+    }
     const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     if (magnitude >= 5120) {
         return n > 0 ? value * A::infinity() : value / A::infinity();
     }
     const PowerOfTenTable& powers = powersOfTen();
-    const ExtendedFloat* factors[] = {
-        magnitude % 32 != 0 ? &powers.units[magnitude % 32] : nullptr,
-        (magnitude / 32) % 16 != 0 ? &powers.thirtyTwos[(magnitude / 32) % 16] : nullptr,
-        magnitude / 512 != 0 ? &powers.fiveTwelves[magnitude / 512] : nullptr,
+    const auto scale = [&value, n](ExtendedFloat factor) {
+        const Real f = A::fromExtended(factor);
+        value = n > 0 ? value * f : value / f;
     };
-    for (const ExtendedFloat* factor : factors) {
-        if (factor != nullptr) {
-            const Real f = A::fromExtended(*factor);
-            value = n >= 0 ? value * f : value / f;
-        }
+    if (magnitude % 32 != 0) {
+        scale(powers.units[magnitude % 32]);
+    }
+    if ((magnitude / 32) % 16 != 0) {
+        scale(powers.thirtyTwos[(magnitude / 32) % 16]);
+    }
+    if (magnitude / 512 != 0) {
+        scale(powers.fiveTwelves[magnitude / 512]);
     }
     return value;
 }
 
+inline bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Mantissa digits accumulate in an integer while M * 10 + d stays below 2^64: there every step of
 // the rounded accumulation is exact, so the result is the same and parsing short texts is cheap.
+// The integer steps have a loop of their own, free of the rounded arithmetic's calls, since they are
+// nearly all the work of reading a typical number.
 template <class Real>
 class DigitAccumulator {
 public:
-    void push(unsigned digit) {
+    // Takes the digits from text[i] on and moves i past them; returns how many there were.
+    std::size_t pushDigits(std::string_view text, std::size_t& i) {
+        const std::size_t first = i;
+        if (!inReal_) {
+            for (; i < text.size() && isDecimalDigit(text[i]) && integer_ <= kIntegerLimit; ++i) {
+                integer_ = integer_ * 10 + static_cast<unsigned>(text[i] - '0');
+            }
+        }
+        for (; i < text.size() && isDecimalDigit(text[i]); ++i) {
+            pushRounded(static_cast<unsigned>(text[i] - '0'));
+        }
+        return i - first;
+    }
+    Real value() const { return inReal_ ? real_ : ExtendedArithmetic<Real>::fromUint64(integer_); }
+
+private:
+    static constexpr std::uint64_t kIntegerLimit = (UINT64_MAX - 9) / 10;  // the largest M with M * 10 + 9 < 2^64
+
+    void pushRounded(unsigned digit) {
         using A = ExtendedArithmetic<Real>;
         if (!inReal_) {
-            if (integer_ <= (UINT64_MAX - 9) / 10) {
-                integer_ = integer_ * 10 + digit;
-                return;
-            }
             inReal_ = true;
             real_ = A::fromUint64(integer_);
         }
         real_ = real_ * A::fromUint64(10) + A::fromUint64(digit);
     }
-    Real value() const { return inReal_ ? real_ : ExtendedArithmetic<Real>::fromUint64(integer_); }
 
-private:
     std::uint64_t integer_ = 0;
     bool inReal_ = false;
     Real real_{};
 };
 
+// Whether text continues with mark at position i (i <= text.size()). Compared byte by byte: the mark
+// is one to four bytes, too short to be worth a call to memcmp, which starts_with makes.
+inline bool hasMarkAt(std::string_view text, std::size_t i, std::string_view mark) {
+    if (text.size() - i < mark.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < mark.size(); ++k) {
+        if (text[i + k] != mark[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Parses text with the given separator (UTF-8 bytes of one code point); nullopt when invalid.
 template <class Real>
 std::optional<Real> parseNumber(std::string_view text, std::string_view mark) {
     using A = ExtendedArithmetic<Real>;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {
         ++i;
@@ -97,21 +131,12 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view mark) {
         ++i;
     }
     DigitAccumulator<Real> mantissa;
-    bool consumed = false;
-    while (i < text.size() && isDigit(text[i])) {
-        mantissa.push(static_cast<unsigned>(text[i] - '0'));
-        consumed = true;
-        ++i;
-    }
+    bool consumed = mantissa.pushDigits(text, i) != 0;
     std::int64_t fractionDigits = 0;
-    if (text.substr(i).starts_with(mark)) {
+    if (hasMarkAt(text, i, mark)) {
         i += mark.size();
         consumed = true;
-        while (i < text.size() && isDigit(text[i])) {
-            mantissa.push(static_cast<unsigned>(text[i] - '0'));
-            ++fractionDigits;
-            ++i;
-        }
+        fractionDigits = static_cast<std::int64_t>(mantissa.pushDigits(text, i));
     }
     if (!consumed) {
         return std::nullopt;
@@ -124,7 +149,7 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view mark) {
             exponentNegative = text[i] == '-';
             ++i;
         }
-        while (i < text.size() && isDigit(text[i]) && exponent < 500) {
+        while (i < text.size() && isDecimalDigit(text[i]) && exponent < 500) {
             exponent = exponent * 10 + (text[i] - '0');
             ++i;
         }

@@ -36,7 +36,9 @@ ExtendedFloat powerOfTen(unsigned exponent) {
     return nearestExtended(boost::multiprecision::pow(cpp_int(10), exponent));
 }
 
-PowerOfTenTable buildTable() {
+}  // namespace
+
+PowerOfTenTable buildPowersOfTen() {
     PowerOfTenTable table;
     for (unsigned k = 0; k < table.units.size(); ++k) {
         table.units[k] = powerOfTen(k);
@@ -47,13 +49,6 @@ PowerOfTenTable buildTable() {
     for (unsigned k = 0; k < table.fiveTwelves.size(); ++k) {
         table.fiveTwelves[k] = powerOfTen(512 * k);
     }
-    return table;
-}
-
-}  // namespace
-
-const PowerOfTenTable& powersOfTen() {
-    static const PowerOfTenTable table = buildTable();
     return table;
 }
 

@@ -14,7 +14,14 @@ struct PowerOfTenTable {
     std::array<ExtendedFloat, 10> fiveTwelves;  // 10^(512 k), k = 0..9
 };
 
-// Built once, on first use, from exact integer arithmetic.
-const PowerOfTenTable& powersOfTen();
+// The table from exact integer arithmetic; slow, so call powersOfTen() instead.
+PowerOfTenTable buildPowersOfTen();
+
+// Built once, on first use. Inline, so that reading a number pays a test of the guard rather than
+// a call for it.
+inline const PowerOfTenTable& powersOfTen() {
+    static const PowerOfTenTable table = buildPowersOfTen();
+    return table;
+}
 
 }  // namespace zvenar

@@ -1,35 +1,8 @@
 #include "utf8.h"
 
 namespace zvenar {
-namespace {
 
-bool isUnicodeScalar(char32_t codePoint) { return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF); }
-
-}  // namespace
-
-std::string encodeUtf8(char32_t codePoint) {
-    if (!isUnicodeScalar(codePoint)) {
-        codePoint = 0xFFFD;
-    }
-    std::string bytes;
-    const auto byte = [&bytes](char32_t value) { bytes += static_cast<char>(value); };
-    if (codePoint < 0x80) {
-        byte(codePoint);
-    } else if (codePoint < 0x800) {
-        byte(0xC0 | (codePoint >> 6));
-        byte(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        byte(0xE0 | (codePoint >> 12));
-        byte(0x80 | ((codePoint >> 6) & 0x3F));
-        byte(0x80 | (codePoint & 0x3F));
-    } else {
-        byte(0xF0 | (codePoint >> 18));
-        byte(0x80 | ((codePoint >> 12) & 0x3F));
-        byte(0x80 | ((codePoint >> 6) & 0x3F));
-        byte(0x80 | (codePoint & 0x3F));
-    }
-    return bytes;
-}
+std::string encodeUtf8(char32_t codePoint) { return std::string(encodeUtf8Char(codePoint).view()); }
 
 std::optional<char32_t> decodeSingleCodePoint(std::string_view text) {
     if (text.empty()) {

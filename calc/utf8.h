@@ -5,6 +5,8 @@
 //   encodeUtf8(U'.') -> "."     encodeUtf8(U'\u066B') -> "\xD9\xAB"     encodeUtf8(U'\U0001F600') -> 4 bytes
 //   A surrogate (U+D800 to U+DFFF) or a value above U+10FFFF has no UTF-8 form and gives U+FFFD's
 //   bytes, "\xEF\xBF\xBD".
+// encodeUtf8Char(codePoint) -> the same bytes in a fixed buffer: every conversion encodes its decimal
+//   mark, and building a std::string for it each time was a measurable part of reading a number.
 //
 // decodeSingleCodePoint(text) -> the code point, when text is exactly one well-formed character
 //   decodeSingleCodePoint(",") -> U','     decodeSingleCodePoint("\xD9\xAB") -> U+066B
@@ -14,11 +16,46 @@
 //   not round-trip through encodeUtf8.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zvenar {
+
+constexpr bool isUnicodeScalar(char32_t codePoint) {
+    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+}
+
+struct Utf8Char {
+    char bytes[4] = {};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {bytes, size}; }
+};
+
+constexpr Utf8Char encodeUtf8Char(char32_t codePoint) {
+    if (!isUnicodeScalar(codePoint)) {
+        codePoint = 0xFFFD;
+    }
+    Utf8Char encoded;
+    const auto byte = [&encoded](char32_t value) { encoded.bytes[encoded.size++] = static_cast<char>(value); };
+    if (codePoint < 0x80) {
+        byte(codePoint);
+    } else if (codePoint < 0x800) {
+        byte(0xC0 | (codePoint >> 6));
+        byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        byte(0xE0 | (codePoint >> 12));
+        byte(0x80 | ((codePoint >> 6) & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    } else {
+        byte(0xF0 | (codePoint >> 18));
+        byte(0x80 | ((codePoint >> 12) & 0x3F));
+        byte(0x80 | ((codePoint >> 6) & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    }
+    return encoded;
+}
 
 std::string encodeUtf8(char32_t codePoint);
 

@@ -72,6 +72,35 @@ TEST(TextToNumber, TinyValuesBecomeSubnormal) {
     EXPECT_TRUE(TextToNumber("1e-4952", U'.').isZero());  // below half the smallest subnormal
 }
 
+// The mantissa is the digit sequence whatever the mark's place, and the exponent makes up for the
+// digits after the mark: these texts must read to the very same bits. The long ones pass the point
+// (about 19 digits) where accumulation leaves exact integers for rounded steps, before, at or after
+// the mark.
+TEST(TextToNumber, MarkPlaceAndExponentGiveTheSameBits) {
+    struct Case {
+        const char* reference;
+        const char* text;
+        char32_t mark;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"123456789012345678901234",  "1234567890123456789.01234e5",             U'.'},
+        {"123456789012345678901234",  "12345678901234567890123.4e1",             U'.'},
+        {"123456789012345678901234",  ".123456789012345678901234e24",            U'.'},
+        {"123456789012345678901234",  "  +000123456789012345678901234.e0 ",      U'.'},
+        {"123456789012345678901234",  "1234567890123456789\xD9\xAB" "01234E+5",  U'\u066B'},
+        {"98765432109876543210",      "9876543210987654321,0e1",                 U','},
+        {"18446744073709551615",      "1844674407370955161.5e1",                 U'.'},
+        {"18446744073709551616",      "18446744073709551.616e3",                 U'.'},
+        {"15e2",                      "1,5e3",                                   U','},
+        {"0.00471",                   "4,71e-3",                                 U','},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_TRUE(sameBits(TextToNumber(c.reference, U'.'), TextToNumber(c.text, c.mark))) << c.text;
+    }
+}
+
 // ---------------------------------------------------------------- TextToNumber: invalid texts
 
 class InvalidText : public testing::TestWithParam<std::string> {};
