@@ -66,9 +66,9 @@ ExtendedFloat OmegaFactor();
 // std::invalid_argument for an element the order does not have.
 ExtendedFloat LadderCoefficient(int order, Element element);
 
-// Reads and writes with DecimalMark, the separator of the user's regional settings.
+// Reads and writes with DecimalMark, the user's decimal mark.
 std::vector<std::string> CalculateLadder(int order, std::string_view frequencyText, std::string_view resistanceText);
-// The same with the separator given: for callers that do not follow the regional settings.
+// The same with the decimal mark given: for callers that do not follow the user's.
 std::vector<std::string> CalculateLadder(int order, std::string_view frequencyText, std::string_view resistanceText,
                                          char32_t decimalMark);
 

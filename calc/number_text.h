@@ -1,7 +1,7 @@
 // Conversion between the texts of the entry and result fields and numbers.
 //
-// DecimalMark is the one decimal separator both directions use (a Unicode code point; texts are
-// UTF-8). There is no thousands separator.
+// DecimalMark is the one decimal mark both directions use (a Unicode code point; texts are UTF-8).
+// There is no thousands separator.
 //
 // TextToNumber(text) -> ExtendedFloat
 //   Syntax, left to right:  spaces* [+|-] digits* [MARK digits*] [(E|e) [+|-] digits*] spaces*
@@ -49,13 +49,13 @@ inline constexpr char32_t kDefaultDecimalMark = U'.';
 
 // Whether a character can serve as the decimal mark: it must not be mistaken for a part of a
 // number (digits, signs, the exponent letter, the spaces that may surround a number), nor for the TAB
-// and line breaks that frame lines of text, and it must be visible. So ",", "." and the Arabic
-// decimal separator U+066B can; "5", "+", "e", " ", TAB, U+0085 (NEL) and U+2028 cannot. Every place
+// and line breaks that frame lines of text, and it must be visible. So ",", "." and U+066B (ARABIC
+// DECIMAL SEPARATOR) can; "5", "+", "e", " ", TAB, U+0085 (NEL) and U+2028 cannot. Every place
 // that takes a mark from outside (the regional settings, a command-line option, a browser's
 // language) falls back to "." when this says no.
 bool IsUsableDecimalMark(char32_t mark);
 
-// The process-wide decimal separator, from the user's regional settings. Only the user-interface
+// The process-wide decimal mark, from the system's regional settings. Only the user-interface
 // thread changes it, between calculations.
 extern char32_t DecimalMark;
 

@@ -117,7 +117,7 @@ inline bool hasMarkAt(std::string_view text, std::size_t i, std::string_view mar
     return true;
 }
 
-// Parses text with the given separator (UTF-8 bytes of one code point); nullopt when invalid.
+// Parses text with the given decimal mark (UTF-8 bytes of one code point); nullopt when invalid.
 template <class Real>
 std::optional<Real> parseNumber(std::string_view text, std::string_view mark) {
     using A = ExtendedArithmetic<Real>;
@@ -173,7 +173,7 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view mark) {
     return value;
 }
 
-// Formats value with the given separator (UTF-8 bytes of one code point).
+// Formats value with the given decimal mark (UTF-8 bytes of one code point).
 template <class Real>
 std::string formatNumber(Real value, std::string_view mark) {
     using A = ExtendedArithmetic<Real>;

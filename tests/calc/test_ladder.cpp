@@ -64,14 +64,14 @@ TEST(ExtendedEvaluation, DoubleEvaluationWouldDiffer) {
     EXPECT_STREQ(text, "6.36638548464109");
 }
 
-TEST_F(LadderTest, CommaSeparator) {
+TEST_F(LadderTest, CommaDecimalMark) {
     EXPECT_EQ(CalculateLadder(2, "1000,0", "50", U','),
               (std::vector<std::string>{"15,9159637116027", "1,59159637116027"}));
     EXPECT_THROW(CalculateLadder(1, "1000.0", "50", U','), EConvertError);
 }
 
-// Without a separator given, the calculation follows the one of the regional settings.
-TEST_F(LadderTest, FollowsTheRegionalSeparator) {
+// Without a decimal mark given, the calculation follows DecimalMark, the user's.
+TEST_F(LadderTest, FollowsTheUsersDecimalMark) {
     DecimalMark = U',';
     const auto results = CalculateLadder(1, "1000,5", "50");
     DecimalMark = kDefaultDecimalMark;

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, ValidText, testing::Values(
     ParseCase{"  12.5  ", 12.5, "spaces around"},
     ParseCase{"+.5", 0.5, "sign and no integer digits"},
     ParseCase{"5.", 5, "no fraction digits"},
-    ParseCase{".", 0, "a lone separator is 0"},
+    ParseCase{".", 0, "a lone decimal mark is 0"},
     ParseCase{"1e3", 1000, "exponent"},
     ParseCase{"1E", 1, "exponent without digits"},
     ParseCase{"1e+", 1, "exponent sign without digits"},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, ValidText, testing::Values(
     ParseCase{"1e308", 1e308, "near the top of the double range"},
     ParseCase{"4.9406564584124654e-324", 4.9406564584124654e-324, "smallest subnormal double"},
     ParseCase{"0e4999", 0, "zero times the largest exponent"},
-    ParseCase{".e", 0, "a lone separator with an empty exponent"},
+    ParseCase{".e", 0, "a lone decimal mark with an empty exponent"},
     ParseCase{"1e-4999", 0, "underflows to zero without error"},
     ParseCase{"0." + std::string(5200, '0') + "1", 0, "|n| >= 5120 scales to zero"}));
 // clang-format on
@@ -183,7 +183,7 @@ TEST(NumberToText, ExtendedOnlyValues) {
     EXPECT_EQ(NumberToText(ExtendedFloat::quietNaN(), U'.'), "NAN");
 }
 
-// ---------------------------------------------------------------- other separators
+// ---------------------------------------------------------------- other decimal marks
 
 TEST(DecimalMarkTest, CommaReadsAndPrints) {
     EXPECT_EQ(TextToNumber("12,5", U',').toDouble(), 12.5);
@@ -194,12 +194,12 @@ TEST(DecimalMarkTest, CommaReadsAndPrints) {
     EXPECT_EQ(NumberToText(ExtendedFloat::fromDouble(2.5e-7), U','), "2,5E-7");
 }
 
-TEST(DecimalMarkTest, NonAsciiSeparator) {
-    const char32_t arabicSeparator = U'\u066B';
+TEST(DecimalMarkTest, NonAsciiDecimalMark) {
+    const char32_t arabicMark = U'\u066B';
     const std::string mark = "\xD9\xAB";  // its UTF-8 bytes
-    EXPECT_EQ(TextToNumber("12" + mark + "5", arabicSeparator).toDouble(), 12.5);
-    EXPECT_THROW(TextToNumber("12" + mark.substr(0, 1) + "5", arabicSeparator), EConvertError);  // half of it
-    EXPECT_EQ(NumberToText(ExtendedFloat::fromDouble(0.25), arabicSeparator), "0" + mark + "25");
+    EXPECT_EQ(TextToNumber("12" + mark + "5", arabicMark).toDouble(), 12.5);
+    EXPECT_THROW(TextToNumber("12" + mark.substr(0, 1) + "5", arabicMark), EConvertError);  // half of it
+    EXPECT_EQ(NumberToText(ExtendedFloat::fromDouble(0.25), arabicMark), "0" + mark + "25");
 }
 
 TEST(DecimalMarkTest, GlobalSettingIsUsed) {

@@ -1,7 +1,9 @@
 #include "label_fit.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -39,8 +41,26 @@ bool fits(const QLabel* label, int width) {
     return needed.width() <= width && needed.height() <= label->height();
 }
 
+// The common case answered with one measurement of the text instead of the three that
+// QLabel::sizeHint makes: a plain, one-line label without frame or indent, whose text has room
+// with the sizeHint's margins. Anything else, or a close fit, is left to fits().
+bool plainlyFits(const QLabel* label) {
+    const QString text = label->text();
+    const bool richText = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (label->wordWrap() || richText || text.contains(QLatin1Char('\n')) || label->indent() >= 0 ||
+        label->frameWidth() > 0 || label->minimumWidth() > label->width() || label->minimumHeight() > label->height()) {
+        return false;
+    }
+    const QFontMetrics metrics = label->fontMetrics();
+    const QMargins margins = label->contentsMargins();
+    const int extra = 2 * label->margin();
+    return metrics.horizontalAdvance(text) + extra + margins.left() + margins.right() <= label->width() &&
+           metrics.height() + extra + margins.top() + margins.bottom() <= label->height();
+}
+
 void fitLabel(QLabel* label) {
-    if (label->text().isEmpty() || fits(label, label->width())) {
+    if (label->text().isEmpty() || plainlyFits(label) || fits(label, label->width())) {
         return;
     }
     const int widest = std::max(label->width(), rightLimit(label) - label->x());
