@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -33,16 +33,6 @@ int fitAxis(int start, int length, int areaStart, int areaLength, double scale) 
     return areaStart + std::max(offset, 0);
 }
 
-void placeAsDesigned(QWidget* window) {
-    // The native window, made now, can tell the size of the frame around it where the platform
-    // knows it before the window is shown (Windows does; an X11 window manager frames it later).
-    window->winId();
-    const QMargins frame = window->windowHandle()->frameMargins();
-    const QRect designed(window->property("designedPosition").toPoint(), window->size().grownBy(frame));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    window->move(fitOnScreen(screen->availableGeometry(), designed, screen->devicePixelRatio()));
-}
-
 void sizeClientArea(QWidget* window, QSize clientArea) {
     auto* mainWindow = qobject_cast<QMainWindow*>(window);
     if (mainWindow == nullptr || clientArea.isEmpty()) {
@@ -61,21 +51,41 @@ void useSizeableBorder(QWidget* window) {
     window->setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 }
 
-// Gives `control` the focus whenever its window is shown.
-class OpeningFocus : public QObject {
+void placeAsDesigned(QWidget* window) {
+    // The native window exists by now and can tell the size of the frame around it where the
+    // platform knows it before the window is mapped (Windows does; an X11 window manager frames it
+    // later).
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const QRect designed(window->property("designedPosition").toPoint(), window->size().grownBy(frame));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->move(fitOnScreen(screen->availableGeometry(), designed, screen->devicePixelRatio()));
+}
+
+// The steps taken as the window is shown, after its native window is made and before it is mapped:
+// placement the first time only (a window reopens where it was left), the opening focus every time.
+// Waiting for the first showing keeps a window that may never be opened from costing a native
+// window at start-up.
+class OnShowing : public QObject {
 public:
-    OpeningFocus(QWidget* window, QWidget* control) : QObject(window), control_(control) {}
+    OnShowing(QWidget* window, QWidget* openingFocus) : QObject(window), openingFocus_(openingFocus) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && control_ != nullptr) {
-            control_->setFocus();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (!placed_) {
+                placed_ = true;
+                placeAsDesigned(static_cast<QWidget*>(watched));
+            }
+            if (openingFocus_ != nullptr) {
+                openingFocus_->setFocus();
+            }
         }
         return false;
     }
 
 private:
-    QPointer<QWidget> control_;
+    QPointer<QWidget> openingFocus_;
+    bool placed_ = false;
 };
 
 }  // namespace
@@ -90,10 +100,7 @@ void applyDesign(QWidget* window, const WindowDesign& design) {
     fitLabelsToControls(window);
     sizeClientArea(window, design.clientArea);
     useSizeableBorder(window);
-    placeAsDesigned(window);
-    if (design.openingFocus != nullptr) {
-        window->installEventFilter(new OpeningFocus(window, design.openingFocus));
-    }
+    window->installEventFilter(new OnShowing(window, design.openingFocus));
 }
 
 }  // namespace zvenar::ui

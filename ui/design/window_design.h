@@ -28,9 +28,9 @@ struct WindowDesign {
 //   3. the size: `clientArea` below the menu bar;
 //   4. for a dialog, a sizeable border with the usual system buttons and no context-help button:
 //      the border changes the frame that placement measures;
-//   5. placement: at the position its design names (the dynamic property "designedPosition" of its
-//      .ui file), kept on the primary screen by fitOnScreen;
-//   6. the opening focus.
+//   5. placement, when the window is first shown: at the position its design names (the dynamic
+//      property "designedPosition" of its .ui file), kept on the primary screen by fitOnScreen;
+//   6. the opening focus, each time the window is shown.
 void applyDesign(QWidget* window, const WindowDesign& design = {});
 
 // Where a window opens: at its designed position when the whole window fits in the screen's
