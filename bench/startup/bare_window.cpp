@@ -6,34 +6,12 @@
 #include <QTabWidget>
 
 #ifdef _WIN32
-#include <windows.h>
-
-#include <cstring>
-
-namespace {
-
-// The platform choice every Qt program built like zvenar.exe needs under wine (ui/main.cpp says
-// why): Qt's FreeType font engine instead of GDI, unless the user chose a platform.
-void chooseFontEngineUnderWine(int argc, char** argv) {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr ||
-        qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        return;
-    }
-    for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "-platform") == 0) {
-            return;
-        }
-    }
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-}
-
-}  // namespace
+#include "platform/wine_font_engine.h"  // the one platform choice zvenar.exe makes that any Qt program needs
 #endif
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-    chooseFontEngineUnderWine(argc, argv);
+    zvenar::ui::chooseFontEngineUnderWine(argc, argv);
 #endif
     QApplication application(argc, argv);
     QMainWindow window;
