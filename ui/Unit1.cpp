@@ -43,8 +43,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
-// Each picture is decoded as the window is built; its sharp version for scaled screens only when a
-// scaled screen shows it.
+// Each picture is decoded when its page is first shown, at the resolution the screen needs.
 void TForm1::showPictures() {
     SchematicPicture* const pictures[] = {ui->Image1, ui->Image2, ui->Image3, ui->Image4};
     for (int page = 1; page <= 4; ++page) {

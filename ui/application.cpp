@@ -36,8 +36,16 @@ ZvenarApplication::ZvenarApplication(int& argc, char** argv)
 ZvenarApplication::~ZvenarApplication() { destroyWindows(); }
 
 void ZvenarApplication::createWindows() {
+    createMainWindow();
+    createDialogs();
+}
+
+void ZvenarApplication::createMainWindow() {
     form1_ = std::make_unique<TForm1>();
     Form1 = form1_.get();
+}
+
+void ZvenarApplication::createDialogs() {
     form3_ = std::make_unique<TForm3>();
     Form3 = form3_.get();
     form4_ = std::make_unique<TForm4>();

@@ -23,8 +23,12 @@ public:
     ~ZvenarApplication() override;
 
     // Creates the main window, the About window and the Help window, in that order and hidden,
-    // known as Form1, Form3 and Form4 until destroyWindows() or the end of the application.
+    // known as Form1, Form3 and Form4 until destroyWindows() or the end of the application:
+    // createMainWindow() then createDialogs(). At start-up the main window is shown between the
+    // two, so that it reaches the screen without waiting for windows that are not opened yet.
     void createWindows();
+    void createMainWindow();
+    void createDialogs();
     void destroyWindows();
 
 protected:

@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
     zvenar::ui::ZvenarApplication application(argc, argv);
     displayGuard.release();
 
-    application.createWindows();
+    application.createMainWindow();
     Form1->show();
+    application.createDialogs();  // before the first event, so before any menu item can be chosen
     application.exec();
     return 0;
 }

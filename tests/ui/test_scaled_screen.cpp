@@ -3,6 +3,7 @@
 #include "controls/schematic_picture.h"
 #include "design/window_design.h"
 #include "pictures/picture_error.h"
+#include "pictures/schematics.h"
 #include "ui_test_support.h"
 
 #include <QGroupBox>
@@ -103,7 +104,8 @@ private Q_SLOTS:
         const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);  // decodes it
         const QImage sharp = image->sharpPicture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
-        QCOMPARE(sharp.deviceIndependentSize().toSize(), image->picture().size());  // the same logical area
+        QVERIFY(image->picture().isNull());  // the 100 % picture is not needed here
+        QCOMPARE(sharp.deviceIndependentSize().toSize(), zvenar::ui::loadSchematic(page).size());  // the same area
 
         QCOMPARE(shown.size(), image->size() * 2);
         const QSize visible = shown.size().boundedTo(sharp.size());

@@ -19,31 +19,38 @@ SchematicPicture::SchematicPicture(QWidget* parent) : QWidget(parent) {}
 void SchematicPicture::setPicture(QImage picture, QImage sharpPicture) {
     picture_ = std::move(picture);
     sharpPicture_ = std::move(sharpPicture);
+    decode_ = nullptr;
     decodeSharp_ = nullptr;
     update();
 }
 
-void SchematicPicture::loadPicture(const Decoder& decode, Decoder decodeSharp) {
-    setPicture(decodeOrReport(decode));
+void SchematicPicture::loadPicture(Decoder decode, Decoder decodeSharp) {
+    setPicture({});
+    decode_ = std::move(decode);
     decodeSharp_ = std::move(decodeSharp);
 }
 
-QImage SchematicPicture::decodeOrReport(const Decoder& decode) {
+void SchematicPicture::decodeOnce(Decoder& decode, QImage& picture) {
+    if (!decode) {
+        return;
+    }
+    const Decoder once = std::exchange(decode, nullptr);  // one attempt, even a failed one
     try {
-        return decode();
+        picture = once();
     } catch (const std::exception& error) {
-        // Not from inside the window's construction or a paint event: from the event loop.
+        // Not from inside a paint event: from the event loop.
         const QString message = QString::fromUtf8(error.what());
         QTimer::singleShot(0, this, [this, message] { Q_EMIT pictureFailed(message); });
-        return {};
     }
 }
 
 void SchematicPicture::paintEvent(QPaintEvent*) {
     const bool scaled = devicePixelRatioF() >= kSharpFromScale;
-    if (scaled && decodeSharp_) {
-        const Decoder decode = std::exchange(decodeSharp_, nullptr);  // one attempt, even a failed one
-        sharpPicture_ = decodeOrReport(decode);
+    if (scaled) {
+        decodeOnce(decodeSharp_, sharpPicture_);
+    }
+    if (!scaled || sharpPicture_.isNull()) {
+        decodeOnce(decode_, picture_);
     }
     const QImage& shown = scaled && !sharpPicture_.isNull() ? sharpPicture_ : picture_;
     if (!shown.isNull()) {

@@ -21,15 +21,16 @@ public:
     explicit SchematicPicture(QWidget* parent = nullptr);
 
     void setPicture(QImage picture, QImage sharpPicture = {});
+    // Each empty until the control is first drawn where it is needed.
     const QImage& picture() const { return picture_; }
-    // Empty until the control is first drawn on a screen that needs it.
     const QImage& sharpPicture() const { return sharpPicture_; }
 
-    // Decodes the picture now, and the sharp one the first time the control is drawn on a screen
-    // scaled by 1.5 or more, whenever that is: a screen at 100 % never pays for it. A picture that
-    // cannot be decoded leaves the control without it (blank, or drawn from the other picture) and
-    // is reported through pictureFailed once the event loop runs; the window works on without it.
-    void loadPicture(const Decoder& decode, Decoder decodeSharp = {});
+    // Gives the control its pictures as the functions that decode them, each called the first time
+    // the control is drawn where that picture is needed: a page never opened costs nothing, and a
+    // screen at 100 % never decodes the sharp one. A picture that cannot be decoded leaves the
+    // control without it (blank, or drawn from the other picture) and is reported through
+    // pictureFailed once the event loop runs; the window works on without it.
+    void loadPicture(Decoder decode, Decoder decodeSharp = {});
 
 Q_SIGNALS:
     void pictureFailed(const QString& message);
@@ -38,12 +39,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Runs decode; on failure reports it, later, and gives an empty picture.
-    QImage decodeOrReport(const Decoder& decode);
+    // Decodes into `picture` if `decode` is still set, once: on failure reports it, later, and
+    // leaves the picture empty.
+    void decodeOnce(Decoder& decode, QImage& picture);
 
     QImage picture_;
     QImage sharpPicture_;
-    Decoder decodeSharp_;  // set until the sharp picture has been decoded or has failed
+    Decoder decode_;  // each set until its picture has been decoded or has failed
+    Decoder decodeSharp_;
 };
 
 }  // namespace zvenar::ui

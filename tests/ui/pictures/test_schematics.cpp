@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QTabWidget>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtEndian>
@@ -152,8 +153,9 @@ private Q_SLOTS:
         truncated.chop(truncated.size() / 2);
         QSignalSpy failures(&control, &SchematicPicture::pictureFailed);
         control.loadPicture([&truncated] { return zvenar::ui::decodeSchematic(truncated, "jpg"); });
+        control.grab();  // decodes it
         QVERIFY(control.picture().isNull());
-        QVERIFY(failures.isEmpty());  // not from inside the window's construction
+        QVERIFY(failures.isEmpty());  // not from inside the paint event
         QTRY_COMPARE(failures.size(), 1);
         QVERIFY(failures[0][0].toString().startsWith("The circuit picture is damaged: "));
         control.grab();  // and it still draws
@@ -181,11 +183,11 @@ private Q_SLOTS:
         QVERIFY(image != nullptr);
         QCOMPARE(image->parentWidget(), form.findChild<QGroupBox*>(group));
         QCOMPARE(image->geometry(), QRect(QPoint(2, 15), control));
-        const QImage stored = image->picture().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(stored.size(), picture);
 
         const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(image->sharpPicture().isNull());  // a screen at 100 % never needs the sharp one decoded
+        const QImage stored = image->picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(stored.size(), picture);
         QCOMPARE(shown.size(), control);
         const QSize visible = control.boundedTo(picture);
         QCOMPARE(shown.copy(QRect(QPoint(0, 0), visible)), stored.copy(QRect(QPoint(0, 0), visible)));
@@ -196,6 +198,24 @@ private Q_SLOTS:
             }
         }
         QVERIFY(zvenar::test::recordedErrors().isEmpty());
+    }
+
+    // A picture is decoded when its page is first drawn: at start-up only the first page's.
+    void picturesAreDecodedWhenTheirPageIsShown() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto image = [&form](int page) {
+            return form.findChild<SchematicPicture*>(QStringLiteral("Image%1").arg(page));
+        };
+        QTRY_VERIFY(!image(1)->picture().isNull());
+        for (int page = 2; page <= 4; ++page) {
+            QVERIFY(image(page)->picture().isNull());
+        }
+        form.findChild<QTabWidget*>()->setCurrentIndex(2);
+        QTRY_VERIFY(!image(3)->picture().isNull());
+        QVERIFY(image(2)->picture().isNull() && image(4)->picture().isNull());
+        QVERIFY(image(1)->sharpPicture().isNull());
     }
 
     void init() { zvenar::test::recordErrors(); }
