@@ -35,11 +35,15 @@ const Family& lookUp(const QString& family) {
 void useDesignedFont(QWidget* window) {
     const QString designed = window->font().family();
     const Family& face = lookUp(designed);
-    if (!face.installed || face.showsCyrillic) {
+    if (face.showsCyrillic) {
         return;
     }
-    const QStringList standIns =
-        QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")} + QFont::substitutes(designed);
+    // A Latin-only copy has two faces of the same design to try first; without any copy, the
+    // stand-in is named outright, which spares the font database looking for the missing face.
+    QStringList standIns = QFont::substitutes(designed);
+    if (face.installed) {
+        standIns = QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")} + standIns;
+    }
     for (const QString& family : standIns) {
         if (lookUp(family).showsCyrillic) {
             // The window and every control whose design names the face (the bold link, say).

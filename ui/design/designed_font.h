@@ -5,12 +5,13 @@ class QWidget;
 
 namespace zvenar::ui {
 
-// Keeps the window's designed face ("MS Sans Serif") where the system has it with Cyrillic letters,
-// and where it does not, gives the window the first installed stand-in that has them: "Microsoft
-// Sans Serif" (its TrueType successor), "Tahoma" (the dialog face of Windows and wine), then the
-// stand-ins of installFontSubstitutes(). The copies of "MS Sans Serif" on English Windows and in
-// wine are Latin only, and Qt would draw every Cyrillic letter from some other face of another
-// height. Where the face is not installed at all, Qt's substitution already picks a stand-in.
+// Keeps the window's designed face ("MS Sans Serif") where the system has it with Cyrillic letters.
+// Where it has a copy without them, gives the window the first installed stand-in that has them:
+// "Microsoft Sans Serif" (its TrueType successor), "Tahoma" (the dialog face of Windows and wine),
+// then the stand-ins of installFontSubstitutes(). The copies of "MS Sans Serif" on English Windows
+// and in wine are Latin only, and Qt would draw every Cyrillic letter from some other face of
+// another height. Where the face is not installed at all (Linux), the first installed stand-in of
+// installFontSubstitutes() with Cyrillic letters, the face Qt's substitution would look for.
 // Part of applyDesign (window_design.h).
 void useDesignedFont(QWidget* window);
 
