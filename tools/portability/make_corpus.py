@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes a deterministic corpus of zvenar-cli batch lines, ORDER<TAB>FREQUENCY<TAB>RESISTANCE, whose
-texts reach every corner of the number syntax: 1 to 25 digits, signs, both separators, exponents
+texts reach every corner of the number syntax: 1 to 25 digits, signs, both decimal marks, exponents
 from -5000 to 5000, spaces, and junk.
 
     make_corpus.py LINES SEED > corpus.tsv
