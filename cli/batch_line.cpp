@@ -30,6 +30,8 @@ std::string boundedMessage(const ECalcError& error) {
     return message.substr(0, end) + "[... " + std::to_string(close - end) + " more bytes]" + message.substr(close);
 }
 
+}  // namespace
+
 std::vector<std::string_view> splitTabs(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
@@ -39,8 +41,6 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     fields.push_back(line.substr(start));
     return fields;
 }
-
-}  // namespace
 
 std::optional<int> parseOrder(std::string_view text) {
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') {

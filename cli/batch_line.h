@@ -15,12 +15,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zvenar::cli {
 
 // An error line quotes at most this many characters of the text it rejects, so that one bad line
 // of many megabytes cannot flood a log.
 inline constexpr std::size_t kQuotedCharacters = 200;
+
+// The fields of a line between its TABs: n TABs give n + 1 fields, empty ones included.
+std::vector<std::string_view> splitTabs(std::string_view line);
 
 // "1" to "4" as a number; anything else (" 1", "01", "+1") is no order.
 std::optional<int> parseOrder(std::string_view text);

@@ -17,16 +17,6 @@ namespace {
 
 using zvenar::fuzz::check;
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 void checkErrorLine(std::string_view className, std::string_view message, bool wellFormed) {
     if (!wellFormed) {
         check(className == "BadLine" &&
@@ -55,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check(!out.empty() && out.back() == '\n' && std::count(out.begin(), out.end(), '\n') == 1);
     const std::string_view body = std::string_view(out).substr(0, out.size() - 1);
-    const std::vector<std::string_view> fields = split(line, '\t');
+    const std::vector<std::string_view> fields = zvenar::cli::splitTabs(line);
     const auto order = fields.size() == 3 ? zvenar::cli::parseOrder(fields[0]) : std::nullopt;
     if (body.starts_with("error\t")) {
         const std::size_t classEnd = body.find('\t', 6);
@@ -64,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(order.has_value());
-    const std::vector<std::string_view> texts = split(body, '\t');
+    const std::vector<std::string_view> texts = zvenar::cli::splitTabs(body);
     check(texts.size() == static_cast<std::size_t>(*order));
     for (const std::string_view text : texts) {
         const std::string owned(text);

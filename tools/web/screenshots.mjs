@@ -6,31 +6,29 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
-const { chromium } = createRequire(join(root, "tests/web/package.json"))("@playwright/test");
+const { chromium, expect } = createRequire(join(root, "tests/web/package.json"))("@playwright/test");
 const { chromiumLaunch } = await import(join(root, "tests/web/playwright.config.js"));
+const { MainWindow } = await import(join(root, "tests/web/zvenar.js"));
 const [url, folder] = process.argv.slice(2);
 
 const browser = await chromium.launch(chromiumLaunch);
 async function shoot(name, viewport, act) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 2, locale: "ru-RU" });
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.getByRole("tab", { name: "IV порядка" }).click();
-  await page.getByRole("textbox", { name: "Частота среза, Гц" }).fill("1000");
-  await page.getByRole("textbox", { name: "Сопротивление нагрузки R, Ом" }).fill("50");
-  await page.getByRole("button", { name: "Рассчитать" }).click();
-  await page.getByRole("textbox", { name: "L1, мГн" }).and(page.locator(":not([value=''])")).waitFor();
-  await act?.(page);
-  await page.evaluate(() => document.fonts.ready);
-  await page.screenshot({ path: join(folder, `${name}.png`) });
+  const context = await browser.newContext({ baseURL: url, viewport, deviceScaleFactor: 2, locale: "ru-RU" });
+  const window = new MainWindow(await context.newPage());
+  await window.open();
+  await window.calculate(4, "1000", "50");
+  await expect(window.results(4)[0]).not.toHaveValue("");
+  await act?.(window);
+  await window.page.evaluate(() => document.fonts.ready);
+  await window.page.screenshot({ path: join(folder, `${name}.png`) });
   await context.close();
 }
 
 await shoot("web-desktop", { width: 560, height: 400 });
 await shoot("web-phone", { width: 360, height: 740 });
-await shoot("web-error", { width: 560, height: 400 }, async (page) => {
-  await page.getByRole("textbox", { name: "Частота среза, Гц" }).fill("1000.5");
-  await page.getByRole("button", { name: "Рассчитать" }).click();
-  await page.getByRole("alertdialog").waitFor();
+await shoot("web-error", { width: 560, height: 400 }, async (window) => {
+  await window.frequency(4).fill("1000.5");
+  await window.button(4).click();
+  await window.errorBox().waitFor();
 });
 await browser.close();
