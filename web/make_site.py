@@ -31,7 +31,7 @@ QUANTITY_OF_LABEL = {"Частота среза:": "frequency", "R =": "resistan
 ELEMENT_OF_LABEL = {"L1 =": "L1", "С1 =": "C1", "L2 =": "L2", "С2 =": "C2"}
 
 # The narrowest viewport that shows the main window at its designed size (500 pixels and a margin);
-# style.css uses the same width.
+# style.css's media queries name the same width, which the build checks.
 DESIGNED_MIN_WIDTH = 560
 
 STATIC_FILES = ["app.js", "calculation.js", "dialogs.js", "tabs.js", "style.css"]
@@ -446,6 +446,10 @@ def main():
     css += [f"  {rule}" for design in designs for rule in design.narrow]
     css.append("}")
     (site / "layout.css").write_text("\n".join(css) + "\n", encoding="utf-8")
+    style = (web / "style.css").read_text(encoding="utf-8")
+    for query in (f"@media (min-width: {DESIGNED_MIN_WIDTH}px)", f"@media (max-width: {DESIGNED_MIN_WIDTH - 1}px)"):
+        if query not in style:
+            fail(f"style.css has no '{query}', the width layout.css switches at")
     for name in STATIC_FILES:
         shutil.copyfile(web / name, site / name)
     write_manifest(site, title, description)
