@@ -1,0 +1,88 @@
+#include "circuit.h"
+
+#include "analysis_error.h"
+#include "calc/ladder.h"
+
+#include <cmath>
+
+namespace zvenar::analysis {
+
+Design designLadder(int order, std::string_view frequencyText, std::string_view resistanceText, char32_t decimalMark) {
+    std::vector<std::string> texts = CalculateLadder(order, frequencyText, resistanceText, decimalMark);
+    Design design;
+    design.order = order;
+    design.frequencyHz = calcState.Frequency;
+    design.loadOhms = calcState.Resistance;
+    const std::span<const Element> slots = LadderElements(order);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        design.texts[static_cast<std::size_t>(slots[slot])] = std::move(texts[slot]);
+    }
+    design.elements = {calcState.L1, calcState.C1, calcState.L2, calcState.C2};
+    for (std::size_t k = static_cast<std::size_t>(order); k < design.elements.size(); ++k) {
+        design.elements[k] = 0;
+    }
+    return design;
+}
+
+bool isInductor(Element element) { return element == Element::L1 || element == Element::L2; }
+
+std::string_view elementName(Element element) {
+    switch (element) {
+        case Element::L1: return "L1";
+        case Element::C1: return "C1";
+        case Element::L2: return "L2";
+        case Element::C2: return "C2";
+    }
+    return "";
+}
+
+std::vector<Element> elementsFromSource(int order) {
+    static constexpr Element all[] = {Element::L1, Element::C1, Element::L2, Element::C2};
+    (void)LadderElements(order);  // the one check of the order
+    return {all, all + order};
+}
+
+namespace {
+
+bool positiveFinite(double value) { return std::isfinite(value) && value > 0; }
+
+void checkCircuit(const Circuit& circuit) {
+    // The elements first: a negative frequency or load shows in them, and they are what the user reads.
+    for (const Element element : elementsFromSource(circuit.order)) {
+        if (!positiveFinite(circuit.values[static_cast<std::size_t>(element)])) {
+            throw AnalysisError("The filter cannot be analysed: " + std::string(elementName(element)) +
+                                " is not a positive value");
+        }
+    }
+    if (!positiveFinite(circuit.referenceHz) || !positiveFinite(circuit.loadOhms)) {
+        throw AnalysisError("The filter cannot be analysed: the frequency and the load must be positive");
+    }
+    if (!std::isfinite(circuit.sourceOhms) || circuit.sourceOhms < 0) {
+        throw AnalysisError("The source resistance must not be negative");
+    }
+}
+
+}  // namespace
+
+Circuit circuitOf(const Design& design, double sourceOhms) {
+    Circuit circuit;
+    circuit.order = design.order;
+    circuit.loadOhms = design.loadOhms;
+    circuit.sourceOhms = sourceOhms;
+    circuit.referenceHz = design.frequencyHz;
+    for (const Element element : elementsFromSource(design.order)) {
+        const auto k = static_cast<std::size_t>(element);
+        circuit.values[k] = design.elements[k] / (isInductor(element) ? 1e3 : 1e6);
+    }
+    checkCircuit(circuit);
+    return circuit;
+}
+
+Circuit withValues(const Circuit& circuit, const std::array<double, 4>& values) {
+    Circuit other = circuit;
+    other.values = values;
+    checkCircuit(other);
+    return other;
+}
+
+}  // namespace zvenar::analysis

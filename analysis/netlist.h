@@ -1,0 +1,24 @@
+// The SPICE netlist of a ladder, for ngspice and its kin: an AC source of amplitude 1 driving node
+// "in" (behind the source resistance RS when there is one), L1, C1, L2, C2 between nodes n1, n2 ...,
+// the load RL between "out" and ground, and an AC sweep over four decades around the cutoff.
+#pragma once
+
+#include "circuit.h"
+#include "standard_series.h"
+
+#include <optional>
+#include <string>
+
+namespace zvenar::analysis {
+
+// The design's texts for the comments: the order and the two entered texts as typed.
+struct NetlistTitle {
+    int order = 1;
+    std::string frequencyText;
+    std::string resistanceText;
+    std::optional<Series> series;
+};
+
+std::string spiceNetlist(const Circuit& circuit, const NetlistTitle& title);
+
+}  // namespace zvenar::analysis

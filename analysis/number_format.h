@@ -1,0 +1,17 @@
+// How the analysis writes numbers: exactly for machines, briefly for people.
+#pragma once
+
+#include <string>
+
+namespace zvenar::analysis {
+
+// The shortest text that reads back to the same double, with "." ("0.015", "1e-07", "15.0087537800414").
+// For CSV, JSON and the SPICE netlist.
+std::string exactText(double value);
+
+// `digits` significant digits (1 to 17), trailing zeros dropped, fixed notation for magnitudes from
+// 10^-4 up to 10^15 and scientific ("1.5E-5") outside, with the given decimal mark: how people read
+// the analysis's figures in the window, the page and the CLI's tab-separated lines.
+std::string significantText(double value, int digits, char32_t decimalMark);
+
+}  // namespace zvenar::analysis

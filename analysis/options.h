@@ -1,0 +1,45 @@
+// The analysis's options, their defaults and their limits, checked in one place for every caller.
+#pragma once
+
+#include "standard_series.h"
+#include "tolerance.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace zvenar::analysis {
+
+inline constexpr int kDefaultPoints = 201;
+inline constexpr int kMinPoints = 2;
+inline constexpr int kMaxPoints = 10'000;
+inline constexpr int kDefaultSamples = 1'000;
+inline constexpr int kMaxSamples = 100'000;
+inline constexpr double kMaxTolerancePercent = 50;
+// The tolerance without a series.
+inline constexpr double kDefaultTolerancePercent = 5;
+
+struct AnalysisOptions {
+    std::optional<double> fromHz;  // default: the design frequency / 100
+    std::optional<double> toHz;    // default: the design frequency * 100
+    int points = kDefaultPoints;
+    std::optional<Series> series;  // the standard parts, if any
+    double sourceOhms = 0;
+    std::optional<double> tolerancePercent;  // default: the series' own, or kDefaultTolerancePercent
+    int samples = kDefaultSamples;
+    std::uint64_t seed = kDefaultSeed;
+};
+
+// AnalysisError with a message naming the option when one is out of its range:
+//   "the frequency range must be positive" (from or to not positive or not finite),
+//   "the frequency range is empty" (from >= to),
+//   "the frequency range must lie within 10^-12 to 10^12 times the cutoff frequency",
+//   "the number of points must be 2 to 10000", "the source resistance must not be negative",
+//   "the tolerance must be 0 to 50 %", "the number of samples must be 1 to 100000".
+// designHz is the design's frequency, for the defaults and the range check.
+void validateOptions(const AnalysisOptions& options, double designHz);
+
+double fromHzOf(const AnalysisOptions& options, double designHz);
+double toHzOf(const AnalysisOptions& options, double designHz);
+double tolerancePercentOf(const AnalysisOptions& options);
+
+}  // namespace zvenar::analysis

@@ -1,0 +1,46 @@
+// The response of a ladder: H(jw) = V(load) / V(source), from the product of the sections' chain
+// (ABCD) matrices, with w = 2 pi f and the true pi.
+//
+// The chain matrix of the whole, source resistance included, has polynomial entries in s = jw; with
+// the load R, H = 1 / (A + B / R) = 1 / D(s), where D is a real polynomial of degree `order` whose
+// roots are all in the left half-plane (a passive ladder with a resistive load). So:
+//   - magnitude: |H|^2 = 1 / (Re D^2 + Im D^2), in dB;
+//   - phase: -arg D(jw). arg D rises monotonically from 0 towards order * 90 degrees, never reaching
+//     360, so the angle taken in [0, 360) is already the continuous one: no unwrapping, at any
+//     single frequency;
+//   - group delay: d(arg D)/dw = (Re D * Im D' - Im D * Re D') / |D|^2, from the polynomial's exact
+//     derivative.
+// Only +, -, *, / and sqrt enter the cutoff frequency, so it is the same to the last bit wherever
+// IEEE double arithmetic is; dB, degrees and the log-spaced frequencies use the C library's log10,
+// atan2 and pow, which may differ in the last bit between systems.
+#pragma once
+
+#include "circuit.h"
+
+#include <vector>
+
+namespace zvenar::analysis {
+
+struct ResponsePoint {
+    double frequencyHz = 0;
+    double magnitudeDb = 0;
+    double phaseDeg = 0;
+    double groupDelaySeconds = 0;
+};
+
+// Frequencies from `from` to `to` inclusive, evenly spaced on a logarithmic scale (the first and last
+// exactly `from` and `to`). Assumes validated options (see options.h).
+std::vector<double> logSpacedFrequencies(double fromHz, double toHz, int points);
+
+ResponsePoint responseAt(const Circuit& circuit, double frequencyHz);
+std::vector<ResponsePoint> response(const Circuit& circuit, const std::vector<double>& frequenciesHz);
+
+// |H| in dB at one frequency: the cheaper part of responseAt.
+double magnitudeDbAt(const Circuit& circuit, double frequencyHz);
+
+// The -3 dB frequency: the lowest frequency found, scanning upward from well below the passband,
+// where |H| falls to 1/sqrt(2) of its DC value R / (R + Rs); found by bisection to the last bit.
+// AnalysisError when there is none within 10^-12 to 10^12 times the reference frequency.
+double cutoffHz(const Circuit& circuit);
+
+}  // namespace zvenar::analysis

@@ -1,0 +1,83 @@
+// The plot as an SVG document: the CLI's --format svg and the page's picture.
+#include "plot.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace zvenar::analysis {
+
+namespace {
+
+// Coordinates to a hundredth of a pixel, always with ".": the C library's printf would follow the
+// process's locale, which a desktop program sets from the user's.
+std::string coordinate(double value) {
+    char buffer[32];
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    std::string text(buffer, end.ptr);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+std::string colour(std::uint32_t rgb) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return buffer;
+}
+
+// Text as character data or an attribute value: nothing in it can open or close markup.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default:
+                // XML 1.0 allows no control characters but TAB, LF and CR.
+                out += static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r' ? ' ' : c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string svgOf(const PlotScene& scene) {
+    const std::string w = coordinate(scene.width), h = coordinate(scene.height);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+                      "\" viewBox=\"0 0 " + w + " " + h + "\" role=\"img\" aria-labelledby=\"plot-title\"" +
+                      " aria-describedby=\"plot-desc\" font-family=\"sans-serif\">\n";
+    svg += "<title id=\"plot-title\">" + escaped(scene.name) + "</title>\n";
+    svg += "<desc id=\"plot-desc\">" + escaped(scene.description) + "</desc>\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + colour(scene.background.rgb) + "\"/>\n";
+    for (const PlotPath& path : scene.paths) {
+        if (path.points.empty()) continue;
+        std::string d;
+        for (std::size_t k = 0; k < path.points.size(); ++k) {
+            d += (k == 0 ? "M" : "L") + coordinate(path.points[k].x) + " " + coordinate(path.points[k].y);
+        }
+        if (path.closed) {
+            svg += "<path d=\"" + d + "Z\" fill=\"" + colour(path.color.rgb) + "\" fill-opacity=\"" +
+                   coordinate(path.color.opacity) + "\" stroke=\"none\"/>\n";
+        } else {
+            svg += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + colour(path.color.rgb) + "\" stroke-width=\"" +
+                   coordinate(path.width) + "\"" + (path.dashed ? " stroke-dasharray=\"4 3\"" : "") +
+                   (path.color.opacity < 1 ? " stroke-opacity=\"" + coordinate(path.color.opacity) + "\"" : "") +
+                   "/>\n";
+        }
+    }
+    for (const PlotText& text : scene.texts) {
+        const char* anchor = text.anchor == TextAnchor::Start ? "start" : text.anchor == TextAnchor::Middle ? "middle" : "end";
+        const std::string x = coordinate(text.at.x), y = coordinate(text.at.y);
+        svg += "<text x=\"" + x + "\" y=\"" + y + "\" text-anchor=\"" + anchor + "\" font-size=\"" +
+               coordinate(text.size) + "\" fill=\"" + colour(text.color.rgb) + "\"" +
+               (text.vertical ? " transform=\"rotate(-90 " + x + " " + y + ")\"" : "") + ">" + escaped(text.text) +
+               "</text>\n";
+    }
+    return svg + "</svg>\n";
+}
+
+}  // namespace zvenar::analysis
