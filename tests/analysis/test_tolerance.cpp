@@ -1,0 +1,73 @@
+// Monte-Carlo tolerance: a generator defined by the code, percentiles against their closed form.
+#include "analysis/response.h"
+#include "analysis/tolerance.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace zvenar::analysis {
+namespace {
+
+Circuit firstOrder() {
+    Circuit c;
+    c.order = 1;
+    c.values = {0.01};
+    c.loadOhms = 50;
+    c.referenceHz = 800;
+    return c;
+}
+
+TEST(ToleranceTest, TheGeneratorIsSplitMix64) {
+    // The sequence every platform must give: the first outputs for seed 0 and seed 1.
+    SplitMix64 zero(0);
+    EXPECT_EQ(zero.next(), 0xE220A8397B1DCDAFu);
+    EXPECT_EQ(zero.next(), 0x6E789E6AA1B965F4u);
+    SplitMix64 one(1);
+    const double u = one.uniform();
+    EXPECT_GE(u, 0);
+    EXPECT_LT(u, 1);
+    EXPECT_EQ(u, static_cast<double>(0x910A2DEC89025CC1u >> 11) * 0x1.0p-53);
+}
+
+TEST(ToleranceTest, OneSeedOneResultAnotherSeedAnother) {
+    const std::vector<double> f = {100, 1000, 10000};
+    const ToleranceResult a = toleranceAnalysis(firstOrder(), 5, 500, 42, f);
+    const ToleranceResult b = toleranceAnalysis(firstOrder(), 5, 500, 42, f);
+    const ToleranceResult c = toleranceAnalysis(firstOrder(), 5, 500, 43, f);
+    EXPECT_EQ(a.cutoffP5Hz, b.cutoffP5Hz);
+    EXPECT_EQ(a.cutoffP50Hz, b.cutoffP50Hz);
+    EXPECT_EQ(a.bandLowDb, b.bandLowDb);
+    EXPECT_EQ(a.bandHighDb, b.bandHighDb);
+    EXPECT_NE(a.cutoffP50Hz, c.cutoffP50Hz);
+    EXPECT_EQ(a.samples, 500);
+    for (std::size_t k = 0; k < f.size(); ++k) EXPECT_LE(a.bandLowDb[k], a.bandHighDb[k]);
+}
+
+TEST(ToleranceTest, FirstOrderPercentilesMatchTheirClosedForm) {
+    // fc = R / (2 pi L k) with k uniform in [1 - t, 1 + t]: the p-th percentile of fc is at the
+    // (1 - p)-th of k, fc0 / (1 + t (1 - 2p)).
+    const Circuit c = firstOrder();
+    const double fc0 = cutoffHz(c), t = 0.1;
+    const ToleranceResult r = toleranceAnalysis(c, 10, 100000, 7, {});
+    EXPECT_NEAR(r.cutoffP5Hz / fc0, 1 / (1 + t * 0.9), 1e-3);
+    EXPECT_NEAR(r.cutoffP50Hz / fc0, 1.0, 1e-3);
+    EXPECT_NEAR(r.cutoffP95Hz / fc0, 1 / (1 - t * 0.9), 1e-3);
+}
+
+TEST(ToleranceTest, ZeroToleranceGivesTheNominalCircuit) {
+    const ToleranceResult r = toleranceAnalysis(firstOrder(), 0, 3, 1, {1000});
+    EXPECT_EQ(r.cutoffP5Hz, cutoffHz(firstOrder()));
+    EXPECT_EQ(r.cutoffP95Hz, cutoffHz(firstOrder()));
+    EXPECT_EQ(r.bandLowDb[0], magnitudeDbAt(firstOrder(), 1000));
+}
+
+TEST(ToleranceTest, PercentilesInterpolateBetweenSortedValues) {
+    EXPECT_EQ(percentileOfSorted({1, 2, 3, 4, 5}, 0.5), 3);
+    EXPECT_EQ(percentileOfSorted({1, 2, 3, 4, 5}, 0.05), 1.2);
+    EXPECT_EQ(percentileOfSorted({1, 2}, 0.95), 1.95);
+    EXPECT_EQ(percentileOfSorted({7}, 0.95), 7);
+}
+
+}  // namespace
+}  // namespace zvenar::analysis
