@@ -46,7 +46,7 @@ std::string spiceNetlist(const Circuit& circuit, const NetlistTitle& title) {
         if (isInductor(element)) {
             const bool lastSeries = std::none_of(elements.begin() + static_cast<std::ptrdiff_t>(k) + 1, elements.end(),
                                                  isInductor);
-            const std::string to = lastSeries ? "out" : "n" + std::to_string(nextNode++);
+            const std::string to = lastSeries ? std::string("out") : std::string("n").append(std::to_string(nextNode++));
             netlist += std::string(elementName(element)) + " " + node + " " + to + " " + value + "\n";
             node = to;
         } else {

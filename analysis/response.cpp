@@ -67,6 +67,13 @@ double decibelsOf(double squaredModulusOfD) { return -10 * std::log10(squaredMod
 
 }  // namespace
 
+double decibelsOfSquaredMagnitude(double squaredMagnitude) { return 10 * std::log10(squaredMagnitude); }
+
+void squaredMagnitudes(const Circuit& circuit, const std::vector<double>& frequenciesHz, double* out) {
+    const Denominator denominator = denominatorOf(circuit);
+    for (const double f : frequenciesHz) *out++ = 1 / squaredModulus(denominator, f / circuit.referenceHz);
+}
+
 std::vector<double> logSpacedFrequencies(double fromHz, double toHz, int points) {
     std::vector<double> frequencies(static_cast<std::size_t>(points));
     const double ratio = toHz / fromHz;

@@ -37,6 +37,11 @@ std::vector<ResponsePoint> response(const Circuit& circuit, const std::vector<do
 
 // |H| in dB at one frequency: the cheaper part of responseAt.
 double magnitudeDbAt(const Circuit& circuit, double frequencyHz);
+// |H|^2 at each frequency, into `out` (as many values as frequencies): for the tolerance band, which
+// needs thousands of circuits and only the order of their magnitudes.
+void squaredMagnitudes(const Circuit& circuit, const std::vector<double>& frequenciesHz, double* out);
+// The same in dB: -10 log10 of |D|^2 = 10 log10 |H|^2.
+double decibelsOfSquaredMagnitude(double squaredMagnitude);
 
 // The -3 dB frequency: the lowest frequency found, scanning upward from well below the passband,
 // where |H| falls to 1/sqrt(2) of its DC value R / (R + Rs); found by bisection to the last bit.

@@ -57,7 +57,10 @@ std::string svgOf(const PlotScene& scene) {
         if (path.points.empty()) continue;
         std::string d;
         for (std::size_t k = 0; k < path.points.size(); ++k) {
-            d += (k == 0 ? "M" : "L") + coordinate(path.points[k].x) + " " + coordinate(path.points[k].y);
+            d += k == 0 ? 'M' : 'L';
+            d += coordinate(path.points[k].x);
+            d += ' ';
+            d += coordinate(path.points[k].y);
         }
         if (path.closed) {
             svg += "<path d=\"" + d + "Z\" fill=\"" + colour(path.color.rgb) + "\" fill-opacity=\"" +

@@ -27,14 +27,16 @@ double percentileOfSorted(const std::vector<double>& sorted, double p) {
 namespace {
 
 // The p-th percentile of unsorted values, reordering them: the two order statistics it needs, found
-// by selection rather than a full sort.
-double percentileOf(std::vector<double>& values, double p) {
+// by selection rather than a full sort, interpolated after `scale` (monotonically increasing) maps them.
+template <typename Scale>
+double percentileOf(std::vector<double>& values, double p, Scale scale) {
     const double position = p * static_cast<double>(values.size() - 1);
     const auto below = static_cast<std::size_t>(position);
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(below), values.end());
-    const double low = values[below];
+    const double low = scale(values[below]);
     if (below + 1 >= values.size()) return low;
-    const double high = *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(below) + 1, values.end());
+    const double high =
+        scale(*std::min_element(values.begin() + static_cast<std::ptrdiff_t>(below) + 1, values.end()));
     return low + (position - static_cast<double>(below)) * (high - low);
 }
 
@@ -46,7 +48,8 @@ ToleranceResult toleranceAnalysis(const Circuit& nominal, double tolerancePercen
     const double spread = tolerancePercent / 100;
     const std::size_t count = static_cast<std::size_t>(samples);
     std::vector<double> cutoffs(count);
-    // Magnitudes by frequency, then sample: each frequency's values lie together for its percentiles.
+    // |H|^2 by sample, then frequency; the percentiles are taken of these and only they are turned into
+    // dB, which keeps their order.
     std::vector<double> magnitudes(frequenciesHz.size() * count);
     for (std::size_t sample = 0; sample < count; ++sample) {
         Circuit circuit = nominal;
@@ -54,9 +57,7 @@ ToleranceResult toleranceAnalysis(const Circuit& nominal, double tolerancePercen
             circuit.values[static_cast<std::size_t>(k)] *= 1 + spread * (2 * random.uniform() - 1);
         }
         cutoffs[sample] = cutoffHz(circuit);
-        for (std::size_t f = 0; f < frequenciesHz.size(); ++f) {
-            magnitudes[f * count + sample] = magnitudeDbAt(circuit, frequenciesHz[f]);
-        }
+        squaredMagnitudes(circuit, frequenciesHz, magnitudes.data() + sample * frequenciesHz.size());
     }
     ToleranceResult result;
     result.samples = samples;
@@ -68,9 +69,11 @@ ToleranceResult toleranceAnalysis(const Circuit& nominal, double tolerancePercen
     result.bandHighDb.resize(frequenciesHz.size());
     std::vector<double> atFrequency(count);
     for (std::size_t f = 0; f < frequenciesHz.size(); ++f) {
-        std::copy_n(magnitudes.begin() + static_cast<std::ptrdiff_t>(f * count), count, atFrequency.begin());
-        result.bandLowDb[f] = percentileOf(atFrequency, 0.05);
-        result.bandHighDb[f] = percentileOf(atFrequency, 0.95);
+        for (std::size_t sample = 0; sample < count; ++sample) {
+            atFrequency[sample] = magnitudes[sample * frequenciesHz.size() + f];
+        }
+        result.bandLowDb[f] = percentileOf(atFrequency, 0.05, decibelsOfSquaredMagnitude);
+        result.bandHighDb[f] = percentileOf(atFrequency, 0.95, decibelsOfSquaredMagnitude);
     }
     return result;
 }

@@ -59,7 +59,7 @@ TEST(ToleranceTest, ZeroToleranceGivesTheNominalCircuit) {
     const ToleranceResult r = toleranceAnalysis(firstOrder(), 0, 3, 1, {1000});
     EXPECT_EQ(r.cutoffP5Hz, cutoffHz(firstOrder()));
     EXPECT_EQ(r.cutoffP95Hz, cutoffHz(firstOrder()));
-    EXPECT_EQ(r.bandLowDb[0], magnitudeDbAt(firstOrder(), 1000));
+    EXPECT_DOUBLE_EQ(r.bandLowDb[0], magnitudeDbAt(firstOrder(), 1000));
 }
 
 TEST(ToleranceTest, PercentilesInterpolateBetweenSortedValues) {
