@@ -1,30 +1,23 @@
 #include "number_format.h"
 
 #include "calc/utf8.h"
+#include "decimal_digits.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
 
 namespace zvenar::analysis {
 
-std::string exactText(double value) {
-    char buffer[32];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, end.ptr);
-}
+std::string exactText(double value) { return shortestDigits(value); }
 
 std::string significantText(double value, int digits, char32_t decimalMark) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
     // "-d.ddde-07": the digits rounded once, by the standard library, to the nearest.
-    char buffer[48];
-    const std::to_chars_result end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(end.ptr - buffer));
+    const std::string rounded = scientificDigits(value, digits - 1);
+    const std::string_view text(rounded);
     const std::size_t e = text.find('e');
     const bool negative = text.front() == '-';
     std::string significand;

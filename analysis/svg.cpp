@@ -1,19 +1,17 @@
 // The plot as an SVG document: the CLI's --format svg and the page's picture.
 #include "plot.h"
 
-#include <charconv>
+#include "decimal_digits.h"
+
 #include <cstdio>
 
 namespace zvenar::analysis {
 
 namespace {
 
-// Coordinates to a hundredth of a pixel, always with ".": the C library's printf would follow the
-// process's locale, which a desktop program sets from the user's.
+// Coordinates to a hundredth of a pixel, always with ".", whatever the process's locale.
 std::string coordinate(double value) {
-    char buffer[32];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, end.ptr);
+    std::string text = fixedDigits(value, 2);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
