@@ -30,11 +30,11 @@ struct AnalysisOptions {
 };
 
 // AnalysisError with a message naming the option when one is out of its range:
-//   "the frequency range must be positive" (from or to not positive or not finite),
-//   "the frequency range is empty" (from >= to),
-//   "the frequency range must lie within 10^-12 to 10^12 times the cutoff frequency",
-//   "the number of points must be 2 to 10000", "the source resistance must not be negative",
-//   "the tolerance must be 0 to 50 %", "the number of samples must be 1 to 100000".
+//   "The frequency range must be positive" (from or to not positive or not finite),
+//   "The frequency range is empty: the first frequency must be below the last" (from >= to),
+//   "The frequency range must lie within 10^-12 to 10^12 times the cutoff frequency",
+//   "The number of points must be 2 to 10000", "The source resistance must not be negative",
+//   "The tolerance must be 0 to 50 %", "The number of samples must be 1 to 100000".
 // designHz is the design's frequency, for the defaults and the range check.
 void validateOptions(const AnalysisOptions& options, double designHz);
 

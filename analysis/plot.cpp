@@ -20,7 +20,7 @@ constexpr PlotColor kGrid{0xD8D8D8};
 constexpr PlotColor kText{0x202020};
 constexpr PlotColor kDesigned{0x1F5FBF};
 constexpr PlotColor kStandard{0xC8501E};
-constexpr PlotColor kBand{0xC8501E, 0.22};
+constexpr PlotColor kBand{0xC8501E, 0.3};
 constexpr PlotColor kMarker{0x2E7D32};
 // Below this many dB under the passband the magnitude plot is cut: the stop band's slope still shows,
 // and the passband keeps its share of the height.
@@ -208,9 +208,10 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
     const int wantedTicks = std::max(2, static_cast<int>((frame.bottom - frame.top) / 40));
     double step = 1;
     std::vector<double> yTicks = linearTicks(low, high, wantedTicks, step);
-    // Rounding's last bits (0 dB computed as 1e-16) must not add a whole step.
-    frame.yMin = std::floor(low / step + 1e-6) * step;
-    frame.yMax = std::ceil(high / step - 1e-6) * step;
+    // A curve or band reaching less than a quarter step past a tick (0 dB computed as 1e-16, a
+    // tolerance band a little above 0 dB) is cut there rather than given a whole step of empty plot.
+    frame.yMin = std::floor(low / step + 0.25) * step;
+    frame.yMax = std::ceil(high / step - 0.25) * step;
     yTicks = linearTicks(frame.yMin, frame.yMax, wantedTicks, step);
 
     // The grid: the y ticks, and on the frequency axis 1, 2 and 5 in each decade.
@@ -229,13 +230,17 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
         }
     }
     // Labels on the decades, and on the 2s and 5s too when there is room for them.
+    // A narrow plot labels every second or third decade, so that no two labels touch.
     const double decadeWidth = (frame.right - frame.left) / (frame.xMax - frame.xMin);
     const bool labelAll = decadeWidth >= 180;
+    const int decadeStride = decadeWidth >= 64 ? 1 : decadeWidth >= 36 ? 2 : 3;
     for (const double value : xTicks) {
         const double x = frame.x(value);
-        const bool decadeTick = std::abs(std::log10(value) - std::round(std::log10(value))) < 1e-9;
+        const double decade = std::round(std::log10(value));
+        const bool decadeTick = std::abs(std::log10(value) - decade) < 1e-9;
         scene.paths.push_back({{{x, frame.top}, {x, frame.bottom}}, kGrid, decadeTick ? 1.0 : 0.6, false, false});
-        if (decadeTick || labelAll) {
+        const bool labelled = decadeTick && static_cast<long long>(std::abs(decade)) % decadeStride == 0;
+        if (labelled || (labelAll && !decadeTick)) {
             scene.texts.push_back({{x, frame.bottom + kFontSize + 4}, frequencyLabel(value, 3, mark),
                                    TextAnchor::Middle, kFontSize, kText, false});
         }

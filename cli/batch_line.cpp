@@ -7,8 +7,7 @@
 namespace zvenar::cli {
 namespace {
 
-// The quoted text of an EConvertError message cut to its first kQuotedCharacters characters, with
-// a note of how many bytes were left out; other messages as they are.
+// The quoted text of an EConvertError message cut as boundedText cuts it; other messages as they are.
 std::string boundedMessage(const ECalcError& error) {
     const std::string& message = error.message();
     const std::size_t open = message.find('\'');
@@ -16,21 +15,26 @@ std::string boundedMessage(const ECalcError& error) {
     if (dynamic_cast<const EConvertError*>(&error) == nullptr || open == std::string::npos || close <= open) {
         return message;
     }
-    // Characters start at every byte that is not a UTF-8 continuation byte.
-    std::size_t characters = 0;
-    std::size_t end = open + 1;
-    for (; end < close; ++end) {
-        if ((static_cast<unsigned char>(message[end]) & 0xC0) != 0x80 && characters++ == kQuotedCharacters) {
-            break;
-        }
-    }
-    if (end == close) {
-        return message;
-    }
-    return message.substr(0, end) + "[... " + std::to_string(close - end) + " more bytes]" + message.substr(close);
+    return message.substr(0, open + 1) + boundedText(std::string_view(message).substr(open + 1, close - open - 1)) +
+           message.substr(close);
 }
 
 }  // namespace
+
+std::string boundedText(std::string_view text) {
+    // Characters start at every byte that is not a UTF-8 continuation byte.
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == kQuotedCharacters) {
+            break;
+        }
+    }
+    if (end == text.size()) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, end)) + "[... " + std::to_string(text.size() - end) + " more bytes]";
+}
 
 std::vector<std::string_view> splitTabs(std::string_view line) {
     std::vector<std::string_view> fields;

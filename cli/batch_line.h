@@ -23,6 +23,10 @@ namespace zvenar::cli {
 // of many megabytes cannot flood a log.
 inline constexpr std::size_t kQuotedCharacters = 200;
 
+// The text cut after its first kQuotedCharacters characters, followed by "[... N more bytes]" when
+// N bytes were left out; a shorter text as it is. For texts that a message quotes back.
+std::string boundedText(std::string_view text);
+
 // The fields of a line between its TABs: n TABs give n + 1 fields, empty ones included.
 std::vector<std::string_view> splitTabs(std::string_view line);
 

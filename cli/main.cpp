@@ -1,4 +1,5 @@
-// zvenar-cli: the ladder calculation for scripts and for many values at once.
+// zvenar-cli: the ladder calculation for scripts and for many values at once, and the analysis of
+// the designed filter.
 //
 //   zvenar-cli [--decimal-mark C] ORDER FREQUENCY RESISTANCE
 //       prints the element texts one per line, in slot order; exit 1 if the calculation fails.
@@ -6,12 +7,20 @@
 //       reads lines "ORDER<TAB>FREQUENCY<TAB>RESISTANCE" from standard input and writes one line for
 //       each: the element texts joined by TAB, or "error<TAB>CLASS<TAB>MESSAGE" with the message as
 //       the program's error box shows it. A trailing CR (CRLF input) is ignored.
+//   zvenar-cli [--decimal-mark C] response|parts|tolerance|netlist ORDER FREQUENCY RESISTANCE [OPTIONS]
+//       the analysis commands (analysis_request.h, analysis_commands.h); exit 1 if the design fails
+//       ("error<TAB>CLASS<TAB>MESSAGE" on standard error, CLASS AnalysisError for a design that is
+//       no circuit), 2 for a bad option.
 //   zvenar-cli --help | --version
 //
 // The decimal mark defaults to "." whatever the locale, so that scripts behave the same everywhere.
 // Exit codes: 0 done, 1 the calculation failed (single case), 2 bad arguments, 3 standard output
 // could not be written (the results would otherwise be lost without a word), 4 standard input could
 // not be read (a directory, a failing device: not to be taken for an empty input).
+#include "analysis/analysis_error.h"
+#include "analysis/options.h"
+#include "analysis/tolerance.h"
+#include "analysis_commands.h"
 #include "batch_line.h"
 #include "calc/errors.h"
 #include "calc/ladder.h"
@@ -22,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +56,46 @@ constexpr int kInputFailed = 4;
 constexpr std::string_view kUsage =
     "usage: zvenar-cli [--decimal-mark C] ORDER FREQUENCY RESISTANCE\n"
     "       zvenar-cli [--decimal-mark C] < lines of ORDER<TAB>FREQUENCY<TAB>RESISTANCE\n"
+    "       zvenar-cli [--decimal-mark C] COMMAND ORDER FREQUENCY RESISTANCE [OPTION VALUE]...\n"
     "       zvenar-cli --help | --version\n"
     "Computes the elements of an LC low-pass ladder of ORDER 1 to 4: inductances in mH and\n"
     "capacitances in uF, in the order L1 | L1 C1 | L1 C1 L2 | L1 L2 C1 C2.\n"
     "  --decimal-mark C   the decimal separator, one character (default \".\"); not a digit,\n"
     "                     sign, \"e\", \"E\", space or control character\n"
+    "Commands analyse the filter built from those element values (the standard parts with\n"
+    "--series); their options may come in any order:\n"
+    "  response   [--from HZ] [--to HZ] [--points N] [--series S] [--source-resistance OHMS]\n"
+    "             [--format csv|json|svg]\n"
+    "             CSV lines frequency_hz,magnitude_db,phase_deg,group_delay_s\n"
+    "  parts      --series S [--format text|json]\n"
+    "             NAME<TAB>designed<TAB>standard<TAB>deviation % for each element from the\n"
+    "             source, then cutoff<TAB>designed Hz<TAB>standard Hz<TAB>deviation % (-3 dB)\n"
+    "  tolerance  [--series S] [--tolerance PCT] [--samples N] [--seed N]\n"
+    "             [--source-resistance OHMS] [--format text|json]\n"
+    "             samples<TAB>N, then cutoff_p5, cutoff_p50, cutoff_p95<TAB>Hz (Monte-Carlo)\n"
+    "  netlist    [--series S] [--source-resistance OHMS]\n"
+    "             a SPICE netlist of the circuit, for ngspice\n"
+    "  --from HZ, --to HZ   the response's range, log-spaced, both ends included\n"
+    "                       (default FREQUENCY / 100 to FREQUENCY * 100)\n"
+    "  --points N           2 to 10000 (default 201)\n"
+    "  --series S           E6, E12, E24, E48, E96 or E192\n"
+    "  --source-resistance OHMS   the source's resistance (default 0)\n"
+    "  --tolerance PCT      each element within +-PCT %, 0 to 50 (default the series':\n"
+    "                       E6 20, E12 10, E24 5, E48 2, E96 1, E192 0.5; 5 without one)\n"
+    "  --samples N          1 to 100000 (default 1000)\n"
+    "  --seed N             0 to 18446744073709551615 (default 1)\n"
+    "  --format F           json: one JSON document; svg: the magnitude plot\n"
+    "HZ, OHMS and PCT are read like FREQUENCY, N in digits only. Tab-separated lines follow\n"
+    "--decimal-mark, with 15 significant digits (6 for percentages); CSV, JSON and SVG always\n"
+    "use \".\".\n"
     "Exit status: 0 done, 1 calculation failed, 2 bad arguments, 3 output not written,\n"
     "4 input not read.\n";
+
+// The usage states the analysis's defaults and limits in words: a change there must change it too.
+static_assert(zvenar::analysis::kDefaultPoints == 201 && zvenar::analysis::kMinPoints == 2 &&
+              zvenar::analysis::kMaxPoints == 10'000 && zvenar::analysis::kDefaultSamples == 1'000 &&
+              zvenar::analysis::kMaxSamples == 100'000 && zvenar::analysis::kMaxTolerancePercent == 50 &&
+              zvenar::analysis::kDefaultTolerancePercent == 5 && zvenar::analysis::kDefaultSeed == 1);
 
 constexpr std::string_view kTerminalHint =
 #ifdef _WIN32
@@ -253,6 +296,24 @@ int printText(std::string_view text) {
     return output.finish(0);
 }
 
+// An analysis command: its output whole, or nothing and the error.
+int runAnalysis(std::span<const std::string_view> args, char32_t decimalMark) {
+    std::string text;
+    try {
+        text = zvenar::cli::runAnalysisCommand(args, decimalMark);
+    } catch (const zvenar::cli::OptionError& error) {
+        return usageError(error.what());
+    } catch (const zvenar::ECalcError& error) {
+        writeError(zvenar::cli::errorLine(error));
+        return kCalculationFailed;
+    } catch (const zvenar::analysis::AnalysisError& error) {
+        writeError(std::string("error\t") + zvenar::analysis::AnalysisError::className() + "\t" +
+                   zvenar::withFinalFullStop(error.what()) + "\n");
+        return kCalculationFailed;
+    }
+    return printText(text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -289,6 +350,9 @@ int main(int argc, char** argv) {
     }
     if (args.empty()) {
         return runBatch(decimalMark);
+    }
+    if (zvenar::cli::analysisCommandNamed(args[0])) {
+        return runAnalysis(args, decimalMark);
     }
     if (args.size() != 3) {
         return usageError("expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input");

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "FilterResponseWindow.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "calc/ladder.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     bindHandler(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
     bindHandler(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
     bindHandler(ui->N5, &QAction::triggered, this, &TForm1::N5Click);
+    bindHandler(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
 }
 
 TForm1::~TForm1() = default;
@@ -63,6 +66,7 @@ void TForm1::calculate(int order, const QLineEdit* frequency, const QLineEdit* r
         field->setText(QString::fromStdString(*text++));
         field->setCursorPosition(0);  // show a long value from its first digit
     }
+    Q_EMIT calculated(order, frequency->text(), resistance->text());
 }
 
 void TForm1::Button1Click() { calculate(1, ui->Edit1, ui->Edit2, {ui->Edit3}); }
@@ -79,3 +83,31 @@ void TForm1::N3Click() { Form3->exec(); }
 void TForm1::N4Click() { Form4->exec(); }
 
 void TForm1::N5Click() { close(); }
+
+void TForm1::N6Click() {
+    struct Page {
+        void (TForm1::*calculate)();
+        const QLineEdit* frequency;
+        const QLineEdit* resistance;
+    };
+    const std::array<Page, 4> pages = {{{&TForm1::Button1Click, ui->Edit1, ui->Edit2},
+                                        {&TForm1::Button2Click, ui->Edit4, ui->Edit5},
+                                        {&TForm1::Button3Click, ui->Edit8, ui->Edit9},
+                                        {&TForm1::Button4Click, ui->Edit13, ui->Edit14}}};
+    const int order = ui->PageControl1->currentIndex() + 1;
+    const Page& page = pages.at(static_cast<std::size_t>(order - 1));
+    (this->*page.calculate)();
+    responseWindow()->openFor(order, page.frequency->text(), page.resistance->text());
+}
+
+FilterResponseWindow* TForm1::responseWindow() {
+    if (!responseWindow_) {
+        responseWindow_ = std::make_unique<FilterResponseWindow>();
+        FilterResponseWindow* window = responseWindow_.get();
+        connect(this, &TForm1::calculated, window,
+                [window](int order, const QString& frequencyText, const QString& resistanceText) {
+                    zvenar::ui::runHandler([&] { window->pageCalculated(order, frequencyText, resistanceText); });
+                });
+    }
+    return responseWindow_.get();
+}

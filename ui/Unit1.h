@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
+class FilterResponseWindow;
 class QLineEdit;
 
 namespace Ui {
@@ -26,14 +27,25 @@ public:
     void N3Click();
     void N4Click();
     void N5Click();
+    // Calculates the page in front as its «Рассчитать» does, then opens the filter's response
+    // window for it, or brings it to the front following this page; a bad input opens nothing.
+    void N6Click();
+
+Q_SIGNALS:
+    // A page's calculation has written its results: its order and the two entry texts it read.
+    void calculated(int order, const QString& frequencyText, const QString& resistanceText);
 
 private:
     void showPictures();
-    // Runs the calculation of one order and writes its texts into the result fields in slot order.
-    static void calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,
-                          std::initializer_list<QLineEdit*> resultFields);
+    // Runs the calculation of one order, writes its texts into the result fields in slot order and
+    // tells whoever follows the page.
+    void calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,
+                   std::initializer_list<QLineEdit*> resultFields);
+    // Made when first opened, so that it costs nothing at start-up.
+    FilterResponseWindow* responseWindow();
 
     std::unique_ptr<Ui::TForm1> ui;  // the controls of Unit1.ui
+    std::unique_ptr<FilterResponseWindow> responseWindow_;
 };
 
 extern TForm1* Form1;

@@ -1,43 +1,85 @@
-// The page's frame: binds the calculate buttons, the menu and the windows, and shows every failure in
-// the one error box.
+// The page's frame: binds the calculate buttons, the menu and the windows, shows every failure in the
+// one error box, and keeps the address a link to the last calculated page.
 import { browserDecimalSymbol, pageCalculation } from "./calculation.js";
+import { openResponseWindow } from "./analysis.js";
 import { bindWindow, openWindow, showError } from "./dialogs.js";
 import { activateTabs } from "./tabs.js";
 
-async function calculate(button) {
-  const sheet = button.closest('[role="tabpanel"]');
-  const field = (selector) => sheet.querySelector(selector);
-  let outcome;
-  try {
-    const calculator = await pageCalculation;
-    // Read at each calculation, as the desktop reads the regional settings again when they change.
-    const mark = calculator.decimalMarkOf(browserDecimalSymbol());
-    outcome = calculator.calculate(Number(button.dataset.order), field('[data-quantity="frequency"]').value,
-                                   field('[data-quantity="resistance"]').value, mark);
-  } catch (error) {
-    outcome = { message: String(error?.message ?? error) };
-  }
-  if (outcome.message !== undefined) {
-    await showError(outcome.message);
-    return;
-  }
+const field = (sheet, selector) => sheet.querySelector(selector);
+
+function showResults(sheet, outcome) {
   outcome.texts.forEach((text, slot) => {
-    const result = field(`[data-element="${outcome.elements[slot]}"]`);
+    const result = field(sheet, `[data-element="${outcome.elements[slot]}"]`);
     result.value = text;
     result.setSelectionRange(0, 0); // a long value shows from its first digit
     result.scrollLeft = 0;
   });
 }
 
+// Calculates a page as its «Рассчитать» does. Resolves to the page's design, { order, frequency,
+// resistance }, or to null when the error box has shown why not.
+async function calculate(button) {
+  const sheet = button.closest('[role="tabpanel"]');
+  const design = {
+    order: Number(button.dataset.order),
+    frequency: field(sheet, '[data-quantity="frequency"]').value,
+    resistance: field(sheet, '[data-quantity="resistance"]').value,
+  };
+  let outcome;
+  try {
+    const calculator = await pageCalculation;
+    // Read at each calculation, as the desktop reads the regional settings again when they change.
+    const mark = calculator.decimalMarkOf(browserDecimalSymbol());
+    outcome = calculator.calculate(design.order, design.frequency, design.resistance, mark);
+    if (outcome.message === undefined) {
+      // The address is now a link to this design; replaced, so that Back leaves the page at once.
+      const link = calculator.designLink(design.order, design.frequency, design.resistance);
+      history.replaceState(history.state, "", `#${link}`);
+    }
+  } catch (error) {
+    outcome = { message: String(error?.message ?? error) };
+  }
+  if (outcome.message !== undefined) {
+    await showError(outcome.message);
+    return null;
+  }
+  showResults(sheet, outcome);
+  return design;
+}
+
+// The page an address links to, opened with its texts and, when they calculate here, its results. An
+// address that is no link leaves the page as it is; a link whose texts do not calculate here (made
+// with another decimal mark) shows them without results. Neither shows the error box.
+async function openLinkedDesign() {
+  const calculator = await pageCalculation;
+  const design = calculator.readDesignLink(location.hash);
+  if (!design) return;
+  const button = document.querySelector(`button.calculate[data-order="${design.order}"]`);
+  const sheet = button.closest('[role="tabpanel"]');
+  tabs.select(document.getElementById(sheet.getAttribute("aria-labelledby")));
+  field(sheet, '[data-quantity="frequency"]').value = design.frequency;
+  field(sheet, '[data-quantity="resistance"]').value = design.resistance;
+  const outcome = calculator.calculate(design.order, design.frequency, design.resistance,
+                                       calculator.decimalMarkOf(browserDecimalSymbol()));
+  if (outcome.message === undefined) showResults(sheet, outcome);
+}
+
 for (const button of document.querySelectorAll("button.calculate")) {
   button.addEventListener("click", () => calculate(button));
 }
-activateTabs(document.querySelector('[role="tablist"]'));
+const tabs = activateTabs(document.querySelector('[role="tablist"]'));
 for (const dialog of document.querySelectorAll("dialog")) {
   bindWindow(dialog);
 }
 document.getElementById("N3").addEventListener("click", () => openWindow(document.getElementById("Form3")));
 document.getElementById("N4").addEventListener("click", () => openWindow(document.getElementById("Form4")));
+// The response of the page in front, calculated first as «Рассчитать» would.
+document.getElementById("N6").addEventListener("click", async () => {
+  const design = await calculate(document.querySelector('[role="tabpanel"]:not([hidden]) button.calculate'));
+  if (design) await openResponseWindow(design);
+});
+openLinkedDesign();
+addEventListener("hashchange", openLinkedDesign);
 
 // Offline use and installation: the service worker keeps a copy of the site, fetched once the page
 // has loaded so that the copy does not slow the first visit.

@@ -1,8 +1,16 @@
-// The calculation, compiled from the desktop program's own sources to WebAssembly. Texts go in and
-// come out as they are: this file does no arithmetic and no number formatting.
+// The calculation and the filter's analysis, compiled from the desktop program's own sources to
+// WebAssembly, and the design links. Texts go in and come out as they are: this file does no
+// arithmetic and no number formatting.
 import createCalculationModule from "./zvenar-calc.js";
 
 const ELEMENT_NAMES = ["L1", "C1", "L2", "C2"];
+// The texts of an analysis in the order analysis_entry.cpp keeps them; the parts' table follows.
+const ANALYSIS_TEXTS = ["svg", "plotName", "plotDescription", "frequency", "load", "cutoff", "standardCutoff",
+                        "attenuation", "tolerance", "cutoffLow", "cutoffHigh"];
+const PLOT_TEXTS = ANALYSIS_TEXTS.slice(0, 3);
+const PART_TEXTS = ["element", "designed", "standard", "deviation"];
+// The plots, as analysis_entry.cpp numbers them.
+export const PLOT_KINDS = ["magnitude", "phase", "groupDelay"];
 
 export async function loadCalculation() {
   const module = await createCalculationModule();
@@ -23,9 +31,20 @@ export async function loadCalculation() {
     }
   }
 
+  // Runs use([[pointer, length], ...]) with each text's UTF-8 bytes in the module's memory.
+  function withTexts(texts, use, placed = []) {
+    if (placed.length === texts.length) return use(placed);
+    return withBytes(texts[placed.length], (pointer, length) => withTexts(texts, use, [...placed, [pointer, length]]));
+  }
+
   function keptText(index) {
     const pointer = module._zvenar_text(index);
     return decoder.decode(module.HEAPU8.subarray(pointer, pointer + module._zvenar_text_length(index)));
+  }
+
+  // The kept texts from index `first` on, as an object with the given names.
+  function keptTexts(names, first = 0) {
+    return Object.fromEntries(names.map((name, index) => [name, keptText(first + index)]));
   }
 
   return {
@@ -42,10 +61,8 @@ export async function loadCalculation() {
     // { texts: [...], elements: ["L1", ...] } in slot order, or { errorClass, message } with the
     // message as the error box shows it.
     calculate(order, frequencyText, resistanceText, decimalMark) {
-      const count = withBytes(frequencyText, (frequency, frequencyLength) =>
-        withBytes(resistanceText, (resistance, resistanceLength) =>
-          module._zvenar_calculate(order, frequency, frequencyLength, resistance, resistanceLength,
-                                   decimalMark.codePointAt(0))));
+      const count = withTexts([frequencyText, resistanceText], ([frequency, resistance]) =>
+        module._zvenar_calculate(order, ...frequency, ...resistance, decimalMark.codePointAt(0)));
       if (count < 0) {
         return { errorClass: keptText(0), message: keptText(1) };
       }
@@ -56,6 +73,52 @@ export async function loadCalculation() {
         elements.push(ELEMENT_NAMES[module._zvenar_slot_element(order, slot)]);
       }
       return { texts, elements };
+    },
+
+    // The analysis of a page's design: { svg, plotName, ..., parts: [{ element, designed, standard,
+    // deviation }] } with the names of ANALYSIS_TEXTS, or { errorClass, message }. options: { source,
+    // tolerance } texts ("" tolerance: the series' own), series 0 (E6) to 5 (E192) or -1, kind one of
+    // PLOT_KINDS, width and height of the plot in pixels.
+    analyse(order, frequencyText, resistanceText, decimalMark, options) {
+      const texts = [frequencyText, resistanceText, options.source, options.tolerance];
+      const count = withTexts(texts, ([frequency, resistance, source, tolerance]) =>
+        module._zvenar_analyse(order, ...frequency, ...resistance, decimalMark.codePointAt(0), ...source,
+                               options.series, ...tolerance, PLOT_KINDS.indexOf(options.kind), options.width,
+                               options.height));
+      if (count < 0) {
+        return { errorClass: keptText(0), message: keptText(1) };
+      }
+      const outcome = keptTexts(ANALYSIS_TEXTS);
+      outcome.parts = [];
+      for (let at = ANALYSIS_TEXTS.length; at < count; at += PART_TEXTS.length) {
+        outcome.parts.push(keptTexts(PART_TEXTS, at));
+      }
+      return outcome;
+    },
+
+    // The last successful analysis drawn again: { svg, plotName, plotDescription }.
+    plot(kind, width, height, decimalMark) {
+      module._zvenar_plot(PLOT_KINDS.indexOf(kind), width, height, decimalMark.codePointAt(0));
+      return keptTexts(PLOT_TEXTS);
+    },
+
+    // The files of the last successful analysis: { netlist, csv }.
+    files() {
+      module._zvenar_files();
+      return keptTexts(["netlist", "csv"]);
+    },
+
+    // The address fragment (without "#") of a link to a page's design.
+    designLink(order, frequencyText, resistanceText) {
+      withTexts([frequencyText, resistanceText], ([frequency, resistance]) =>
+        module._zvenar_design_link(order, ...frequency, ...resistance));
+      return keptText(0);
+    },
+
+    // The design a fragment links to, { order, frequency, resistance }, or null for anything else.
+    readDesignLink(fragment) {
+      const order = withTexts([fragment], ([text]) => module._zvenar_read_design_link(...text));
+      return order ? { order, frequency: keptText(0), resistance: keptText(1) } : null;
     },
   };
 }

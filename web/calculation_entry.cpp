@@ -8,7 +8,7 @@
 //       texts: the error's class ("EConvertError", ...) and its message as the error box shows it
 //       (with the final full stop).
 //   zvenar_slot_element(order, slot)    which element (0 L1, 1 C1, 2 L2, 3 C2) a result slot holds
-//   zvenar_text(i), zvenar_text_length(i)   the kept texts, valid until the next calculation
+//   zvenar_text(i), zvenar_text_length(i)   the kept texts (kept_texts.h), valid until the next call
 //   zvenar_is_usable_decimal_mark(mark)     IsUsableDecimalMark
 //   zvenar_prepare()   builds the tables the first calculation would otherwise build (the powers of
 //                      ten), so that the page can pay for them while it is still loading
@@ -16,6 +16,7 @@
 #include "calc/ladder.h"
 #include "calc/number_text.h"
 #include "calc/power_of_ten.h"
+#include "kept_texts.h"
 
 #include <emscripten/emscripten.h>
 
@@ -23,11 +24,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> keptTexts;
+using zvenar::web::keepTexts;
 
 bool validOrder(int order) { return order >= 1 && order <= 4; }
 
@@ -39,15 +41,18 @@ EMSCRIPTEN_KEEPALIVE int zvenar_calculate(int order, const char* frequency, std:
                                           const char* resistance, std::size_t resistanceLength,
                                           std::uint32_t decimalMark) {
     if (!validOrder(order)) {
-        keptTexts = {"Error", "Ladder order must be 1 to 4."};
+        keepTexts({"Error", "Ladder order must be 1 to 4."});
         return -1;
     }
     try {
-        keptTexts = zvenar::CalculateLadder(order, std::string_view(frequency, frequencyLength),
-                                            std::string_view(resistance, resistanceLength), decimalMark);
-        return static_cast<int>(keptTexts.size());
+        std::vector<std::string> texts = zvenar::CalculateLadder(
+            order, std::string_view(frequency, frequencyLength), std::string_view(resistance, resistanceLength),
+            decimalMark);
+        const int count = static_cast<int>(texts.size());
+        keepTexts(std::move(texts));
+        return count;
     } catch (const zvenar::ECalcError& error) {
-        keptTexts = {error.className(), zvenar::withFinalFullStop(error.message())};
+        keepTexts({error.className(), zvenar::withFinalFullStop(error.message())});
         return -1;
     }
 }
@@ -57,14 +62,6 @@ EMSCRIPTEN_KEEPALIVE int zvenar_slot_element(int order, int slot) {
         return -1;
     }
     return static_cast<int>(zvenar::LadderElements(order)[static_cast<std::size_t>(slot)]);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* zvenar_text(int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < keptTexts.size() ? keptTexts[index].data() : "";
-}
-
-EMSCRIPTEN_KEEPALIVE std::size_t zvenar_text_length(int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < keptTexts.size() ? keptTexts[index].size() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void zvenar_prepare() { zvenar::powersOfTen(); }

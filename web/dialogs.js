@@ -1,23 +1,25 @@
-// The modal windows: About and Help, opened from the menu, and the error box. Escape closes each of
-// them (the browser's own dialog behaviour); the focus returns to where it was.
+// The modal windows: About, Help and the filter's response, opened from the menu, and the error box.
+// Escape closes each of them (the browser's own dialog behaviour); the focus returns to where it was.
 
-// Opens a window modally with the focus on its close button, every time it opens.
-export function openWindow(dialog) {
+// Opens a window modally with the focus on its close button (or on the control given), every time
+// it opens.
+export function openWindow(dialog, focus = dialog.querySelector("button")) {
   const returnFocus = document.activeElement;
   dialog.showModal();
-  dialog.querySelector("button").focus();
+  focus.focus();
   dialog.addEventListener("close", () => returnFocus?.focus(), { once: true });
 }
 
-// Every close button of a window closes it. Tab and Shift+Tab go round the window's own controls, as
-// in a desktop dialog, instead of leaving it for the browser's toolbar.
+// Every close button of a window closes it (every button but a download's). Tab and Shift+Tab go
+// round the window's own controls, as in a desktop dialog, instead of leaving it for the browser's
+// toolbar.
 export function bindWindow(dialog) {
-  for (const button of dialog.querySelectorAll("button")) {
+  for (const button of dialog.querySelectorAll("button:not(.download)")) {
     button.addEventListener("click", () => dialog.close());
   }
   dialog.addEventListener("keydown", (event) => {
     if (event.key !== "Tab") return;
-    const controls = [...dialog.querySelectorAll("a[href], button, input")];
+    const controls = [...dialog.querySelectorAll("a[href], button, input, select")];
     const at = controls.indexOf(document.activeElement);
     const next = controls[(at + (event.shiftKey ? controls.length - 1 : 1)) % controls.length];
     event.preventDefault();

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the web page's site folder from the desktop program's own sources, so that the page and the
 windows cannot drift apart: every caption, accessible name, position and size comes from the window
-designs (ui/*.ui), the application title from the error display's header, the contact settings from
-the build settings, the pictures and the icon from resources/.
+designs (ui/*.ui, the filter's response window included), the application title from the error
+display's header, the contact settings from the build settings, the pictures and the icon from
+resources/.
 
     make_site.py --source DIR --site DIR --mailto ADDRESS --messenger TEXT
 
@@ -34,7 +35,13 @@ ELEMENT_OF_LABEL = {"L1 =": "L1", "С1 =": "C1", "L2 =": "L2", "С2 =": "C2"}
 # style.css's media queries name the same width, which the build checks.
 DESIGNED_MIN_WIDTH = 560
 
-STATIC_FILES = ["app.js", "calculation.js", "dialogs.js", "tabs.js", "style.css"]
+# The response window's copy buttons as downloads: the button's text and the file's extension; the
+# description is the button's, with the words of copying replaced by those of saving.
+DOWNLOAD_OF_BUTTON = {"SpiceButton": ("Скачать для SPICE", "cir"), "CsvButton": ("Скачать CSV", "csv")}
+COPY_WORDS = "Скопировать в буфер обмена"
+SAVE_WORDS = "Сохранить в файл"
+
+STATIC_FILES = ["analysis.js", "app.js", "calculation.js", "dialogs.js", "tabs.js", "style.css"]
 
 
 def fail(message):
@@ -294,6 +301,134 @@ class Dialog(Design):
                 f'<div class="client">\n{inner}\n</div>\n</dialog>')
 
 
+class ResponseWindow(Design):
+    """The filter's response window, which Qt lays out with layouts rather than fixed places: its widgets
+    in layout order as the page's markup (the keyboard order is the design's), its sizes and spacings
+    as CSS, the copy buttons as downloads (a page offers files where the desktop fills the clipboard)."""
+
+    def __init__(self, path, settings):
+        super().__init__(path, settings)
+        self.prefix = self.form.get("name") + "-"
+
+    # A layout's spacings as the CSS gaps of its flex box or grid.
+    GAP_OF_SPACING = {"spacing": "gap", "horizontalSpacing": "column_gap", "verticalSpacing": "row_gap"}
+
+    def minimum_size(self, widget, selector):
+        """A widget's minimum size where the window has its designed geometry; only what grows (a
+        horizontal stretch) takes more."""
+        box = prop(widget, "minimumSize")
+        if box is None:
+            return
+        declarations = {"min_width": f"{box.findtext('size/width')}px",
+                        "min_height": f"{box.findtext('size/height')}px"}
+        policy = prop(widget, "sizePolicy")
+        if policy is None or policy.findtext("sizepolicy/horstretch", "0") == "0":
+            declarations["flex"] = f"0 0 {box.findtext('size/width')}px"
+        self.designed.append(self.rule(selector, **declarations))
+
+    def layout_markup(self, layout, depth):
+        kind, name = layout.get("class"), self.id_of(layout.get("name"))
+        classes = {"QHBoxLayout": "row", "QVBoxLayout": "column", "QFormLayout": "form"}
+        if kind not in classes:
+            fail(f"{name}: no web form for {kind}")
+        for spacing, gap in self.GAP_OF_SPACING.items():
+            pixels = layout.findtext(f"property[@name='{spacing}']/number")
+            if pixels is not None:
+                self.css.append(self.rule(name, **{gap: f"{pixels}px"}))
+        items = layout.findall("item")
+        if kind == "QFormLayout":
+            items.sort(key=lambda item: (int(item.get("row")), int(item.get("column"))))
+        inner = [self.item_markup(item, depth + 1) for item in items]
+        pad = "  " * depth
+        return f'{pad}<div id="{name}" class="{classes[kind]}">\n' + "\n".join(i for i in inner if i) + f"\n{pad}</div>"
+
+    def item_markup(self, item, depth):
+        if item.find("spacer") is not None:  # takes the room that is left, as a layout's stretch does
+            return f'{"  " * depth}<div class="spacer"></div>'
+        if item.find("layout") is not None:
+            return self.layout_markup(item.find("layout"), depth)
+        return self.widget_markup(item.find("widget"), depth)
+
+    def widget_markup(self, widget, depth):
+        kind, name = widget.get("class"), self.id_of(widget.get("name"))
+        pad = "  " * depth
+        if kind == "QWidget":  # a panel: its layout stands for it
+            layout = widget.find("layout")
+            self.minimum_size(widget, self.id_of(layout.get("name")))
+            return self.layout_markup(layout, depth)
+        if kind == "PlotView":  # the page inserts the plot, an image named and described by itself
+            self.minimum_size(widget, name)
+            return f'{pad}<div id="{name}" class="plot"></div>'
+        if kind == "QLabel":
+            text = self.label_text(widget)
+            buddy = prop(widget, "buddy")
+            if buddy is not None:
+                field = self.id_of(buddy.findtext("cstring"))
+                return f'{pad}<label id="{name}" for="{field}">{html.escape(text)}</label>'
+            if "%1" not in text:
+                fail(f"{name}: a label without figures has no place in this window")
+            # Filled in with the figures of each analysis.
+            return f'{pad}<p id="{name}" class="figures" data-template="{html.escape(text)}"></p>'
+        if kind == "QComboBox":
+            attributes = [f'id="{name}"']
+            extra = self.described(widget, attributes)
+            options = "".join(f'<option value="{index}">{html.escape(option.findtext("property/string"))}</option>'
+                              for index, option in enumerate(widget.findall("item")))
+            return f'{pad}<select {" ".join(attributes)}>{options}</select>{extra}'
+        if kind == "QLineEdit":
+            attributes = [f'id="{name}"', 'type="text"', 'autocomplete="off"', 'spellcheck="false"',
+                          f'maxlength="{LINE_EDIT_MAX_LENGTH}"', f'value="{html.escape(text_of(widget, "text"))}"']
+            extra = self.described(widget, attributes)
+            return f'{pad}<input {" ".join(attributes)}>{extra}'
+        if kind == "QTableWidget":
+            attributes = [f'id="{name}"', "hidden"]
+            for role in ("Inductor", "Capacitor"):
+                attributes.append(f'data-{role.lower()}="{html.escape(text_of(widget, "elementOf" + role))}"')
+            extra = self.described(widget, attributes)
+            columns = "".join(f'<th scope="col">{html.escape(column.findtext("property/string"))}</th>'
+                              for column in widget.findall("column"))
+            # In a frame of its own, which scrolls sideways when the rows are wider than the window.
+            return (f'{pad}<div class="table-frame"><table {" ".join(attributes)}><thead><tr>{columns}</tr></thead>'
+                    f'<tbody></tbody></table></div>{extra}')
+        if kind == "QPushButton":
+            widget_name = widget.get("name")
+            attributes = [f'id="{name}"']
+            if widget_name in DOWNLOAD_OF_BUTTON:
+                text, extension = DOWNLOAD_OF_BUTTON[widget_name]
+                description = text_of(widget, "accessibleDescription")
+                if not description.startswith(COPY_WORDS):
+                    fail(f"{name}: its description does not begin with {COPY_WORDS!r}")
+                description = SAVE_WORDS + description[len(COPY_WORDS):]
+                attributes += ['class="download"', f'data-extension="{extension}"',
+                               f'aria-describedby="{name}-description"']
+                return (f'{pad}<button type="button" {" ".join(attributes)}>{html.escape(text)}</button>'
+                        f'<span id="{name}-description" hidden>{html.escape(description)}</span>')
+            extra = self.described(widget, attributes)
+            text = html.escape(text_of(widget, "text"))
+            return f'{pad}<button type="button" {" ".join(attributes)}>{text}</button>{extra}'
+        fail(f"{name}: no web form for {kind}")
+
+    def tab_order(self, markup):
+        """The design's keyboard order, less the table (a page's table takes no focus), is the markup's."""
+        stops = [self.id_of(t.text) for t in self.root.findall("tabstops/tabstop")
+                 if self.form.find(f".//widget[@name='{t.text}']").get("class") != "QTableWidget"]
+        found = re.findall(r'<(?:select|input|button)\b[^>]*? id="([^"]+)"', markup)
+        if stops != found:
+            fail(f"the designed keyboard order {stops} differs from the order of the window's controls {found}")
+
+    def build(self):
+        name = self.form.get("name")
+        box = geometry(self.form)
+        self.designed.append(self.rule(f"{name} .response-client", width=f"{box['width']}px",
+                                       height=f"{box['height']}px"))
+        inner = self.layout_markup(self.form.find("layout"), 1)
+        self.tab_order(inner)
+        title = text_of(self.form, "windowTitle")
+        return (f'<dialog id="{name}" class="window response-window" aria-label="{html.escape(title)}">\n'
+                f'<div class="titlebar" aria-hidden="true">{html.escape(title)}</div>\n'
+                f'<div class="response-client">\n{inner}\n</div>\n</dialog>')
+
+
 def application_title(header):
     match = re.search(r'kApplicationTitle\s*=\s*QStringLiteral\("([^"]+)"\)', header.read_text(encoding="utf-8"))
     if not match:
@@ -312,6 +447,10 @@ def jpeg_size(data):
     fail("a JPEG picture without a frame header")
 
 
+def png_chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
 def bmp_to_png(data):
     """A 24-bit bottom-up BMP as a PNG of the same pixels (browsers fetch it at a tenth of the size)."""
     offset = struct.unpack_from("<I", data, 10)[0]
@@ -327,12 +466,9 @@ def bmp_to_png(data):
         rgb[0::3], rgb[2::3] = row[2::3], row[0::3]  # BGR to RGB
         rows.append(b"\0" + bytes(rgb))
 
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
     header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-    return png + chunk(b"IEND", b""), width, height
+    png = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+    return png + png_chunk(b"IEND", b""), width, height
 
 
 def copy_pictures(source, site):
@@ -353,12 +489,31 @@ def copy_pictures(source, site):
     return pictures
 
 
+def recompressed_png(data):
+    """The same PNG with its image data deflated at the highest level (rsvg-convert's is the default)."""
+    chunks, at = [], 8
+    while at < len(data):
+        length = struct.unpack(">I", data[at:at + 4])[0]
+        chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
+        at += 12 + length
+    image = zlib.compress(zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT")), 9)
+    out, image_written = data[:8], False
+    for kind, body in chunks:
+        if kind != b"IDAT":
+            out += png_chunk(kind, body)
+        elif not image_written:  # one chunk for all of it
+            out += png_chunk(kind, image)
+            image_written = True
+    return out
+
+
 def make_icons(source, site):
     svg = source / "resources" / "icon" / "zvenar.svg"
     shutil.copyfile(svg, site / "zvenar.svg")
     for size in (192, 512):
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(site / f"zvenar-{size}.png"),
-                        str(svg)], check=True)
+        png = site / f"zvenar-{size}.png"
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(png), str(svg)], check=True)
+        png.write_bytes(recompressed_png(png.read_bytes()))
 
 
 def write_manifest(site, name, description):
@@ -389,7 +544,8 @@ def write_service_worker(web, site):
     for name in files:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
     template = (web / "sw.js.in").read_text(encoding="utf-8")
-    cached = ["./"] + files
+    # The page itself once, by the address a visit opens, not again as index.html.
+    cached = ["./"] + [name for name in files if name != "index.html"]
     text = template.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(cached))
     (site / "sw.js").write_text(text, encoding="utf-8")
 
@@ -413,7 +569,8 @@ def main():
     about = Dialog(source / "ui" / "Unit3.ui", {})
     help_window = Dialog(source / "ui" / "Unit4.ui",
                          {"Label2": args.messenger, "Label4": args.mailto, "mailto": args.mailto})
-    about_markup, help_markup = about.build(), help_window.build()
+    response = ResponseWindow(source / "ui" / "FilterResponseWindow.ui", {})
+    about_markup, help_markup, response_markup = about.build(), help_window.build(), response.build()
     title = application_title(source / "ui" / "error_display.h")
     description = text_of(help_window.form.find(".//widget[@name='Label1']"), "text")
 
@@ -427,6 +584,7 @@ def main():
         "@PANELS@": page["panels"],
         "@ABOUT@": about_markup,
         "@HELP@": help_markup,
+        "@RESPONSE@": response_markup,
     }
     text = (web / "index.html.in").read_text(encoding="utf-8")
     for key, value in replacements.items():
@@ -434,7 +592,7 @@ def main():
             fail(f"index.html.in has no {key}")
         text = text.replace(key, value)
     (site / "index.html").write_text(text, encoding="utf-8")
-    designs = (main_window, about, help_window)
+    designs = (main_window, about, help_window, response)
     css = ["/* Generated from the window designs. Fonts and colours: */"]
     css += [rule for design in designs for rule in design.css]
     css.append("/* The designed places and sizes, where the screen is wide enough to show them: */")

@@ -1,6 +1,7 @@
 // A tab list with automatic activation: the selected tab alone is in the keyboard order; Left and Right
 // move to the previous and next tab (wrapping), Home and End to the first and last, and a tab shows its
-// page as soon as it gets the focus.
+// page as soon as it gets the focus. Returns { select(tab) }, which shows a tab's page without moving
+// the focus.
 export function activateTabs(tablist) {
   const tabs = [...tablist.querySelectorAll('[role="tab"]')];
 
@@ -29,4 +30,5 @@ export function activateTabs(tablist) {
       }
     });
   }
+  return { select: (tab) => select(tab, false) };
 }

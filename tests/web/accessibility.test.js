@@ -2,7 +2,7 @@
 // width.
 import AxeBuilder from "@axe-core/playwright";
 import { expect, test } from "@playwright/test";
-import { MainWindow } from "./zvenar.js";
+import { MainWindow, ResponseWindow } from "./zvenar.js";
 
 async function expectNoViolations(page, where) {
   const { violations } = await new AxeBuilder({ page }).analyze();
@@ -29,5 +29,13 @@ for (const [width, height] of [[800, 600], [360, 740]]) {
       await expectNoViolations(page, name);
       await page.keyboard.press("Escape");
     }
+    // The response window with every part it shows: the plot, the figures and the parts' table.
+    const response = new ResponseWindow(page);
+    await window.calculate(4, "1000", "50");
+    await response.open();
+    await response.series().selectOption("E24");
+    await expect(response.table()).toBeVisible();
+    await expect(response.plot()).toBeVisible();
+    await expectNoViolations(page, "Характеристика фильтра");
   });
 }

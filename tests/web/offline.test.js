@@ -1,6 +1,6 @@
-// Offline and updates: after one visit the page loads and calculates with the server gone; a new site
-// reaches a returning visitor on the next load. Each test serves its own copy of the site, so that it
-// can stop the server or change the files.
+// Offline and updates: after one visit the page loads, calculates and analyses with the server gone; a
+// new site reaches a returning visitor on the next load. Each test serves its own copy of the site, so
+// that it can stop the server or change the files.
 import { expect, test } from "@playwright/test";
 import { spawn } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -50,8 +50,15 @@ test("after one visit the page works with the network gone", async ({ page }) =>
     await window.calculate(4, "1000", "50");
     await expect.poll(() => window.resultValues(4)).toEqual(
       ["15.0087537800414", "7.50437689002069", "5.06445965303199", "1.12685023078147"]);
+    await page.getByRole("button", { name: "Характеристика" }).click();
+    const response = page.getByRole("dialog", { name: "Характеристика фильтра" });
+    await expect(response.getByRole("img")).toBeVisible();
+    await page.keyboard.press("Escape");
     await page.getByRole("button", { name: "Справка" }).click();
     await expect(page.getByRole("dialog", { name: "Справка" })).toBeVisible();
+    // The page is kept once, as "./", and opens by its other address too.
+    await page.goto(`${site.url}index.html`);
+    await expect(page).toHaveTitle("Звенар 0.1");
   } finally {
     await site.stop();
     site.remove();

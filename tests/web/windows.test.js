@@ -46,5 +46,5 @@ test("the window's title and the menu", async ({ page }) => {
   await new MainWindow(page).open();
   await expect(page).toHaveTitle("Звенар 0.1");
   await expect(page.getByRole("navigation", { name: "Меню" }).getByRole("button")).toHaveText(
-    ["О программе", "Справка"]);
+    ["О программе", "Справка", "Характеристика"]);
 });

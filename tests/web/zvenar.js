@@ -64,3 +64,55 @@ export class MainWindow {
     return this.page.locator("input").evaluateAll((inputs) => inputs.map((input) => `${input.id}=${input.value}`));
   }
 }
+
+// The filter's response window («Характеристика фильтра») as a user finds it.
+export class ResponseWindow {
+  constructor(page) {
+    this.page = page;
+    this.dialog = page.getByRole("dialog", { name: "Характеристика фильтра" });
+  }
+
+  menuButton() {
+    return this.page.getByRole("navigation", { name: "Меню" }).getByRole("button", { name: "Характеристика" });
+  }
+
+  plotKind() {
+    return this.dialog.getByRole("combobox", { name: "График" });
+  }
+
+  series() {
+    return this.dialog.getByRole("combobox", { name: "Ряд номиналов" });
+  }
+
+  source() {
+    return this.dialog.getByRole("textbox", { name: "Сопротивление источника, Ом" });
+  }
+
+  tolerance() {
+    return this.dialog.getByRole("textbox", { name: "Допуск, %" });
+  }
+
+  plot() {
+    return this.dialog.getByRole("img");
+  }
+
+  table() {
+    return this.dialog.getByRole("table", { name: "Номиналы элементов" });
+  }
+
+  // The line of figures that begins with the given words.
+  line(start) {
+    return this.dialog.getByRole("paragraph").filter({ hasText: new RegExp(`^${start}`) });
+  }
+
+  // The table's rows as arrays of their cells' texts, without the header row.
+  async rows() {
+    return this.table().locator("tbody tr").evaluateAll((rows) =>
+      rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  }
+
+  async open() {
+    await this.menuButton().click();
+    await expect(this.dialog).toBeVisible();
+  }
+}

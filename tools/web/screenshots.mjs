@@ -1,5 +1,6 @@
 // Screenshots of the web page for the README, from headless Chromium: page 4 calculated at desktop
-// width and at phone width (both at twice the pixel density, as most screens today), and the error box.
+// width and at phone width (both at twice the pixel density, as most screens today), the error box,
+// and the filter's response window with the E24 parts at both widths.
 //   node tools/web/screenshots.mjs URL FOLDER      (tools/screenshots-web serves the page and runs this)
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -31,4 +32,14 @@ await shoot("web-error", { width: 560, height: 400 }, async (window) => {
   await window.button(4).click();
   await window.errorBox().waitFor();
 });
+for (const [name, viewport] of [["web-analysis-desktop", { width: 960, height: 560 }],
+                                ["web-analysis-phone", { width: 360, height: 740 }]]) {
+  await shoot(name, viewport, async (window) => {
+    await window.page.getByRole("button", { name: "Характеристика" }).click();
+    const dialog = window.page.getByRole("dialog", { name: "Характеристика фильтра" });
+    await dialog.getByRole("combobox", { name: "Ряд номиналов" }).selectOption("E24");
+    await expect(dialog.getByRole("table", { name: "Номиналы элементов" })).toBeVisible();
+    await expect(dialog.getByRole("img")).toBeVisible();
+  });
+}
 await browser.close();

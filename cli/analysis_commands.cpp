@@ -1,0 +1,172 @@
+#include "analysis_commands.h"
+
+#include "analysis/analysis_error.h"
+#include "analysis/csv.h"
+#include "analysis/netlist.h"
+#include "analysis/number_format.h"
+#include "analysis/plot.h"
+#include "analysis/report.h"
+#include "json_writer.h"
+
+namespace zvenar::cli {
+namespace {
+
+using analysis::FilterReport;
+
+// The size of the SVG plot in pixels.
+constexpr double kPlotWidth = 800;
+constexpr double kPlotHeight = 500;
+
+double deviationPercent(double designed, double standard) { return (standard - designed) / designed * 100; }
+
+double nominalCutoffHz(const FilterReport& report) {
+    return report.standard ? report.standardCutoffHz : report.designedCutoffHz;
+}
+
+// What every JSON document starts with: the command and the design it was run for.
+JsonWriter beginDocument(std::string_view command, const FilterReport& report) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("command").string(command);
+    json.key("order").integer(report.design.order);
+    json.key("frequency_hz").number(report.design.frequencyHz);
+    json.key("load_ohms").number(report.design.loadOhms);
+    json.key("source_ohms").number(report.options.sourceOhms);
+    json.key("series");
+    if (report.options.series) {
+        json.string(analysis::seriesName(*report.options.series));
+    } else {
+        json.null();
+    }
+    return json;
+}
+
+std::string endDocument(JsonWriter& json) { return json.endObject().text() + '\n'; }
+
+std::string responseJson(const FilterReport& report) {
+    JsonWriter json = beginDocument("response", report);
+    json.key("cutoff_hz").number(nominalCutoffHz(report));
+    json.key("response").beginArray();
+    for (const analysis::ResponsePoint& point : report.nominalResponse()) {
+        json.beginObject();
+        json.key("frequency_hz").number(point.frequencyHz);
+        json.key("magnitude_db").number(point.magnitudeDb);
+        json.key("phase_deg").number(point.phaseDeg);
+        json.key("group_delay_s").number(point.groupDelaySeconds);
+        json.endObject();
+    }
+    json.endArray();
+    return endDocument(json);
+}
+
+std::string response(const FilterReport& report, OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Json: return responseJson(report);
+        case OutputFormat::Svg:
+            // The plot's own labels are written with "." like the CSV: a file, not a line to read.
+            return analysis::svgOf(
+                analysis::drawPlot(report, analysis::PlotKind::Magnitude, kPlotWidth, kPlotHeight, U'.'));
+        case OutputFormat::Csv:
+        case OutputFormat::Text: break;
+    }
+    return analysis::responseCsv(report.nominalResponse());
+}
+
+std::string partsText(const FilterReport& report, char32_t decimalMark) {
+    const auto value = [decimalMark](double number) {
+        return analysis::significantText(number, kValueDigits, decimalMark);
+    };
+    const auto percent = [decimalMark](double number) {
+        return analysis::significantText(number, kPercentDigits, decimalMark);
+    };
+    std::string out;
+    for (const analysis::PartRow& row : report.parts) {
+        out.append(analysis::elementName(row.element)).append("\t").append(row.designedText).append("\t");
+        out.append(value(row.standard)).append("\t").append(percent(row.deviationPercent)).append("\n");
+    }
+    out.append("cutoff\t").append(value(report.designedCutoffHz)).append("\t").append(value(report.standardCutoffHz));
+    out.append("\t").append(percent(deviationPercent(report.designedCutoffHz, report.standardCutoffHz))).append("\n");
+    return out;
+}
+
+std::string partsJson(const FilterReport& report) {
+    JsonWriter json = beginDocument("parts", report);
+    json.key("parts").beginArray();
+    for (const analysis::PartRow& row : report.parts) {
+        json.beginObject();
+        json.key("name").string(analysis::elementName(row.element));
+        json.key("unit").string(analysis::isInductor(row.element) ? "mH" : "uF");
+        json.key("designed_text").string(row.designedText);
+        json.key("designed").number(row.designed);
+        json.key("standard").number(row.standard);
+        json.key("deviation_percent").number(row.deviationPercent);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("cutoff").beginObject();
+    json.key("designed_hz").number(report.designedCutoffHz);
+    json.key("standard_hz").number(report.standardCutoffHz);
+    json.key("deviation_percent").number(deviationPercent(report.designedCutoffHz, report.standardCutoffHz));
+    json.endObject();
+    return endDocument(json);
+}
+
+std::string toleranceText(const FilterReport& report, char32_t decimalMark) {
+    const auto hz = [decimalMark](double number) {
+        return analysis::significantText(number, kValueDigits, decimalMark);
+    };
+    const analysis::ToleranceResult& result = report.tolerance;
+    return "samples\t" + std::to_string(result.samples) + "\n" +  //
+           "cutoff_p5\t" + hz(result.cutoffP5Hz) + "\n" +         //
+           "cutoff_p50\t" + hz(result.cutoffP50Hz) + "\n" +       //
+           "cutoff_p95\t" + hz(result.cutoffP95Hz) + "\n";
+}
+
+std::string toleranceJson(const FilterReport& report) {
+    const analysis::ToleranceResult& result = report.tolerance;
+    JsonWriter json = beginDocument("tolerance", report);
+    json.key("tolerance_percent").number(report.tolerancePercent);
+    json.key("seed").unsignedInteger(report.options.seed);
+    json.key("samples").integer(result.samples);
+    json.key("cutoff_p5_hz").number(result.cutoffP5Hz);
+    json.key("cutoff_p50_hz").number(result.cutoffP50Hz);
+    json.key("cutoff_p95_hz").number(result.cutoffP95Hz);
+    return endDocument(json);
+}
+
+std::string netlist(const AnalysisRequest& request, const FilterReport& report) {
+    const analysis::NetlistTitle title{request.order, request.frequencyText, request.resistanceText,
+                                       request.options.series};
+    return analysis::spiceNetlist(report.nominal(), title);
+}
+
+}  // namespace
+
+std::string runAnalysisRequest(const AnalysisRequest& request, char32_t decimalMark) {
+    const analysis::Design design =
+        analysis::designLadder(request.order, request.frequencyText, request.resistanceText, decimalMark);
+    // A design that is no circuit (a negative frequency gives negative elements) is the design's
+    // fault, not the options': tell it before the options are measured against its frequency.
+    analysis::circuitOf(design);
+    try {
+        analysis::validateOptions(request.options, design.frequencyHz);
+    } catch (const analysis::AnalysisError& error) {
+        throw OptionError(error.what());
+    }
+    const bool withTolerance = request.command == AnalysisCommand::Tolerance;
+    const FilterReport report = analysis::analyseFilter(design, request.options, withTolerance);
+    const bool json = request.format == OutputFormat::Json;
+    switch (request.command) {
+        case AnalysisCommand::Response: return response(report, request.format);
+        case AnalysisCommand::Parts: return json ? partsJson(report) : partsText(report, decimalMark);
+        case AnalysisCommand::Tolerance: return json ? toleranceJson(report) : toleranceText(report, decimalMark);
+        case AnalysisCommand::Netlist: break;
+    }
+    return netlist(request, report);
+}
+
+std::string runAnalysisCommand(std::span<const std::string_view> args, char32_t decimalMark) {
+    return runAnalysisRequest(parseAnalysisRequest(args, decimalMark), decimalMark);
+}
+
+}  // namespace zvenar::cli

@@ -1,0 +1,233 @@
+#include "analysis_request.h"
+
+#include "batch_line.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace zvenar::cli {
+namespace {
+
+enum class Option { From, To, Points, Series, SourceResistance, Tolerance, Samples, Seed, Format, Count };
+
+struct OptionName {
+    std::string_view name;
+    Option option;
+};
+
+constexpr OptionName kOptions[] = {
+    {"--from", Option::From},
+    {"--to", Option::To},
+    {"--points", Option::Points},
+    {"--series", Option::Series},
+    {"--source-resistance", Option::SourceResistance},
+    {"--tolerance", Option::Tolerance},
+    {"--samples", Option::Samples},
+    {"--seed", Option::Seed},
+    {"--format", Option::Format},
+};
+
+struct CommandName {
+    std::string_view name;
+    AnalysisCommand command;
+};
+
+constexpr CommandName kCommands[] = {
+    {"response", AnalysisCommand::Response},
+    {"parts", AnalysisCommand::Parts},
+    {"tolerance", AnalysisCommand::Tolerance},
+    {"netlist", AnalysisCommand::Netlist},
+};
+
+std::string_view nameOf(AnalysisCommand command) {
+    for (const CommandName& entry : kCommands) {
+        if (entry.command == command) {
+            return entry.name;
+        }
+    }
+    return {};
+}
+
+bool takes(AnalysisCommand command, Option option) {
+    switch (command) {
+        case AnalysisCommand::Response:
+            return option == Option::From || option == Option::To || option == Option::Points ||
+                   option == Option::Series || option == Option::SourceResistance || option == Option::Format;
+        case AnalysisCommand::Parts: return option == Option::Series || option == Option::Format;
+        case AnalysisCommand::Tolerance:
+            return option == Option::Series || option == Option::Tolerance || option == Option::Samples ||
+                   option == Option::Seed || option == Option::SourceResistance || option == Option::Format;
+        case AnalysisCommand::Netlist: return option == Option::Series || option == Option::SourceResistance;
+    }
+    return false;
+}
+
+// A typed text in a message: quoted, and cut short if long, so that one argument cannot flood a log.
+std::string quoted(std::string_view text) { return "'" + boundedText(text) + "'"; }
+
+// A problem with the value of an option: "--from: 'abc' is not a number".
+[[noreturn]] void badValue(std::string_view option, std::string_view value, std::string_view problem) {
+    throw OptionError(std::string(option) + ": " + quoted(value) + " " + std::string(problem));
+}
+
+double readNumber(std::string_view option, std::string_view text, char32_t decimalMark) {
+    double value = 0;
+    try {
+        value = TextToNumber(text, decimalMark).toDouble();
+    } catch (const EConvertError&) {
+        badValue(option, text, "is not a number");
+    }
+    // A value beyond the double range, such as "1e400": no option has a use for infinity.
+    if (!std::isfinite(value)) {
+        badValue(option, text, "is too large");
+    }
+    return value;
+}
+
+// A whole number written with the digits 0 to 9 only, at least one; std::nullopt for any other
+// text. A number beyond the uint64_t range gives UINT64_MAX and sets `tooLarge`.
+std::optional<std::uint64_t> readDigits(std::string_view text, bool& tooLarge) {
+    tooLarge = false;
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (tooLarge || value > (UINT64_MAX - digit) / 10) {
+            tooLarge = true;
+            value = UINT64_MAX;
+        } else {
+            value = value * 10 + digit;
+        }
+    }
+    return value;
+}
+
+// A count (--points, --samples): a number beyond the int range is taken as the largest int, which
+// the analysis then refuses with its own message naming the range.
+int readCount(std::string_view option, std::string_view text) {
+    bool tooLarge = false;
+    const std::optional<std::uint64_t> value = readDigits(text, tooLarge);
+    if (!value) {
+        badValue(option, text, "is not a whole number written with the digits 0 to 9");
+    }
+    return *value > INT_MAX ? INT_MAX : static_cast<int>(*value);
+}
+
+std::uint64_t readSeed(std::string_view option, std::string_view text) {
+    bool tooLarge = false;
+    const std::optional<std::uint64_t> value = readDigits(text, tooLarge);
+    if (!value || tooLarge) {
+        badValue(option, text, "is not a whole number from 0 to 18446744073709551615 written with the digits 0 to 9");
+    }
+    return *value;
+}
+
+OutputFormat readFormat(AnalysisCommand command, std::string_view text) {
+    const bool response = command == AnalysisCommand::Response;
+    if (response && text == "csv") {
+        return OutputFormat::Csv;
+    }
+    if (response && text == "svg") {
+        return OutputFormat::Svg;
+    }
+    if (!response && text == "text") {
+        return OutputFormat::Text;
+    }
+    if (text == "json") {
+        return OutputFormat::Json;
+    }
+    throw OptionError("--format of " + std::string(nameOf(command)) + " must be " +
+                      (response ? "csv, json or svg" : "text or json") + ", not " + quoted(text));
+}
+
+analysis::Series readSeries(std::string_view text) {
+    if (const std::optional<analysis::Series> series = analysis::seriesNamed(text)) {
+        return *series;
+    }
+    throw OptionError("--series must be E6, E12, E24, E48, E96 or E192, not " + quoted(text));
+}
+
+}  // namespace
+
+std::optional<AnalysisCommand> analysisCommandNamed(std::string_view word) {
+    for (const CommandName& entry : kCommands) {
+        if (entry.name == word) {
+            return entry.command;
+        }
+    }
+    return std::nullopt;
+}
+
+AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, char32_t decimalMark) {
+    const std::optional<AnalysisCommand> command = args.empty() ? std::nullopt : analysisCommandNamed(args.front());
+    if (!command) {
+        throw OptionError("unknown command " + quoted(args.empty() ? std::string_view() : args.front()));
+    }
+    AnalysisRequest request;
+    request.command = *command;
+    request.format = *command == AnalysisCommand::Response ? OutputFormat::Csv : OutputFormat::Text;
+    if (args.size() < 4) {
+        throw OptionError(std::string(nameOf(*command)) + " needs ORDER FREQUENCY RESISTANCE");
+    }
+    const std::optional<int> order = parseOrder(args[1]);
+    if (!order) {
+        throw OptionError("ORDER must be 1, 2, 3 or 4");
+    }
+    request.order = *order;
+    request.frequencyText = args[2];
+    request.resistanceText = args[3];
+
+    analysis::AnalysisOptions& options = request.options;
+    std::array<bool, static_cast<std::size_t>(Option::Count)> given{};
+    for (std::size_t k = 4; k < args.size(); k += 2) {
+        const std::string_view name = args[k];
+        const OptionName* found = nullptr;
+        for (const OptionName& entry : kOptions) {
+            if (entry.name == name) {
+                found = &entry;
+            }
+        }
+        if (found == nullptr) {
+            throw OptionError((name.starts_with("--") ? "unknown option " : "unexpected argument ") + quoted(name));
+        }
+        if (!takes(*command, found->option)) {
+            throw OptionError(std::string(nameOf(*command)) + " does not take " + std::string(name));
+        }
+        bool& seen = given[static_cast<std::size_t>(found->option)];
+        if (seen) {
+            throw OptionError(std::string(name) + " given twice");
+        }
+        seen = true;
+        if (k + 1 == args.size()) {
+            throw OptionError(std::string(name) + " needs a value");
+        }
+        const std::string_view value = args[k + 1];
+        switch (found->option) {
+            case Option::From: options.fromHz = readNumber(name, value, decimalMark); break;
+            case Option::To: options.toHz = readNumber(name, value, decimalMark); break;
+            case Option::Points: options.points = readCount(name, value); break;
+            case Option::Series: options.series = readSeries(value); break;
+            case Option::SourceResistance: options.sourceOhms = readNumber(name, value, decimalMark); break;
+            case Option::Tolerance: options.tolerancePercent = readNumber(name, value, decimalMark); break;
+            case Option::Samples: options.samples = readCount(name, value); break;
+            case Option::Seed: options.seed = readSeed(name, value); break;
+            case Option::Format: request.format = readFormat(*command, value); break;
+            case Option::Count: break;
+        }
+    }
+    if (*command == AnalysisCommand::Parts && !options.series) {
+        throw OptionError("parts needs --series");
+    }
+    return request;
+}
+
+}  // namespace zvenar::cli

@@ -1,0 +1,60 @@
+// The command line of zvenar-cli's analysis commands, read into what the analysis takes.
+//
+//   response  ORDER FREQUENCY RESISTANCE [--from HZ] [--to HZ] [--points N] [--series S]
+//             [--source-resistance OHMS] [--format csv|json|svg]
+//   parts     ORDER FREQUENCY RESISTANCE --series S [--format text|json]
+//   tolerance ORDER FREQUENCY RESISTANCE [--series S] [--tolerance PCT] [--samples N] [--seed N]
+//             [--source-resistance OHMS] [--format text|json]
+//   netlist   ORDER FREQUENCY RESISTANCE [--series S] [--source-resistance OHMS]
+//
+// The three design texts come first, as typed (the calculation reads them later). The options follow
+// in any order, each with its value in the next argument. HZ, OHMS and PCT are read as the
+// calculation reads numbers, TextToNumber with the decimal mark, then narrowed to a double; N is a
+// decimal integer of digits only (a count beyond the int range is taken as the largest int, which
+// the analysis's own check then refuses); S is E6, E12, E24, E48, E96 or E192.
+//
+// Only the form is checked here; whether a value is in its range is the analysis's to say
+// (analysis::validateOptions), once the design is known.
+#pragma once
+
+#include "analysis/options.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zvenar::cli {
+
+enum class AnalysisCommand { Response, Parts, Tolerance, Netlist };
+enum class OutputFormat { Csv, Text, Json, Svg };
+
+// A command line the analysis commands cannot run: the message names the problem in one line
+// ("--points given twice", "parts does not take --points", "--from: 'x' is not a number", or the
+// analysis's own range message). The program shows it with the usage and exits 2.
+class OptionError : public std::runtime_error {
+public:
+    explicit OptionError(const std::string& message) : std::runtime_error(message) {}
+};
+
+struct AnalysisRequest {
+    AnalysisCommand command = AnalysisCommand::Response;
+    int order = 1;
+    std::string frequencyText;
+    std::string resistanceText;
+    analysis::AnalysisOptions options;
+    // The default: Csv for response, Text for the others.
+    OutputFormat format = OutputFormat::Csv;
+};
+
+// "response", "parts", "tolerance", "netlist"; std::nullopt for any other word.
+std::optional<AnalysisCommand> analysisCommandNamed(std::string_view word);
+
+// args[0] is the command's name, then ORDER FREQUENCY RESISTANCE and the options. OptionError for:
+// an unknown command name, fewer than three design arguments, an ORDER other than 1 to 4, an argument
+// that is not an option, an unknown option, one the command does not take, one given twice, one
+// without its value, a value that does not read, and parts without --series.
+AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, char32_t decimalMark);
+
+}  // namespace zvenar::cli

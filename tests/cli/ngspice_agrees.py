@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""zvenar-cli's response against ngspice's AC analysis of the netlist zvenar-cli writes.
+
+For orders 1 to 4, with the designed and with the standard E24 parts, with and without a source
+resistance: the netlist goes to ngspice as it stands, with a .control block of ours that runs it and
+writes V(out) in dB at its .ac frequencies (".ac dec N FROM TO": N points a decade, FROM and TO
+included); zvenar-cli response is asked for the same points (--from FROM --to TO --points
+N * decades + 1). Every magnitude must agree within 1e-4 dB. A missing ngspice fails the test.
+
+    ngspice_agrees.py PATH-TO-ZVENAR-CLI
+"""
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TOLERANCE_DB = 1e-4
+
+# order, frequency, load: designs across the range, one "odd" value each.
+DESIGNS = [("1", "1000", "50"), ("2", "2400.5", "8.2"), ("3", "50", "4"), ("4", "1e6", "600")]
+VARIANTS = [[], ["--series", "E24"], ["--source-resistance", "22"], ["--series", "E24", "--source-resistance", "3.3"]]
+
+CONTROL = """.control
+set wr_singlescale
+set wr_vecnames
+option numdgt=17
+run
+wrdata {out} vdb(out)
+quit
+.endc
+"""
+
+
+def run(command):
+    result = subprocess.run(command, capture_output=True, text=True, check=False)
+    if result.returncode != 0:
+        raise RuntimeError(f"{' '.join(command)} exited {result.returncode}: {result.stderr.strip()}")
+    return result.stdout
+
+
+def sweep_of(netlist):
+    """The .ac line's (points a decade, from, to)."""
+    match = re.search(r"^\.ac dec (\d+) (\S+) (\S+)$", netlist, re.MULTILINE)
+    if not match:
+        raise RuntimeError("no '.ac dec N FROM TO' line in the netlist:\n" + netlist)
+    return int(match.group(1)), match.group(2), match.group(3)
+
+
+def ngspice_magnitudes(netlist, folder):
+    """(frequency, dB) at each of the .ac frequencies, as ngspice computes them."""
+    if not netlist.endswith(".end\n"):
+        raise RuntimeError("the netlist does not end with .end:\n" + netlist)
+    circuit = os.path.join(folder, "ladder.cir")
+    data = os.path.join(folder, "vdb.txt")
+    with open(circuit, "w", encoding="utf-8") as file:
+        file.write(netlist[: -len(".end\n")] + CONTROL.format(out=data) + ".end\n")
+    run(["ngspice", "-b", circuit])
+    with open(data, encoding="utf-8") as file:
+        rows = [line.split() for line in file.read().splitlines()[1:]]  # after the names
+    return [(float(f), float(db)) for f, db in rows]
+
+
+def zvenar_magnitudes(cli, design, variant, start, stop, points):
+    csv = run([cli, "response", *design, "--from", start, "--to", stop, "--points", str(points), *variant])
+    rows = [line.split(",") for line in csv.splitlines()[1:]]
+    return [(float(row[0]), float(row[1])) for row in rows]
+
+
+def compare(cli, design, variant, folder):
+    netlist = run([cli, "netlist", *design, *variant])
+    per_decade, start, stop = sweep_of(netlist)
+    frequency = float(design[1])
+    if not (math.isclose(float(start), frequency / 100, rel_tol=1e-15)
+            and math.isclose(float(stop), frequency * 100, rel_tol=1e-15)):
+        raise RuntimeError(f"the sweep {start} to {stop} is not FREQUENCY / 100 to FREQUENCY * 100")
+    points = per_decade * round(math.log10(float(stop) / float(start))) + 1
+    spice = ngspice_magnitudes(netlist, folder)
+    ours = zvenar_magnitudes(cli, design, variant, start, stop, points)
+    if len(spice) != points or len(ours) != points:
+        raise RuntimeError(f"{len(spice)} points from ngspice, {len(ours)} from zvenar-cli, {points} expected")
+    worst = 0.0
+    for (spice_f, spice_db), (our_f, our_db) in zip(spice, ours):
+        if not math.isclose(spice_f, our_f, rel_tol=1e-9):
+            raise RuntimeError(f"frequencies part: ngspice {spice_f}, zvenar-cli {our_f}")
+        worst = max(worst, abs(spice_db - our_db))
+        if abs(spice_db - our_db) > TOLERANCE_DB:
+            raise RuntimeError(f"at {our_f} Hz: ngspice {spice_db} dB, zvenar-cli {our_db} dB")
+    return points, worst, min(db for _, db in ours)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: ngspice_agrees.py PATH-TO-ZVENAR-CLI")
+    if shutil.which("ngspice") is None:
+        sys.exit("ngspice is not installed (tools/install-deps installs it); the response cannot be checked")
+    cli = sys.argv[1]
+    failures = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for design in DESIGNS:
+            for variant in VARIANTS:
+                name = " ".join([*design, *variant])
+                try:
+                    points, worst, lowest = compare(cli, design, variant, folder)
+                    print(f"ok    {name}: {points} points down to {lowest:.1f} dB, largest difference {worst:.1e} dB")
+                except (RuntimeError, OSError, ValueError, IndexError) as error:
+                    failures += 1
+                    print(f"FAIL  {name}: {error}")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,70 @@
+// The filter's response window: what the design of one page of the main window does (its plot, its
+// -3 dB frequency, the nearest standard parts and their tolerance), following that page's later
+// calculations while it is shown. Not modal; the main window stays in use beside it.
+#pragma once
+
+#include "analysis/report.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLineEdit;
+
+namespace Ui {
+class FilterResponseWindow;
+}
+
+class FilterResponseWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FilterResponseWindow(QWidget* parent = nullptr);
+    ~FilterResponseWindow() override;
+
+    // Analyses the page's design with the window's options, then shows the window in front and
+    // follows that page. When it is shown and follows that page already, the page's calculation
+    // has updated it (pageCalculated) and it is only brought to the front. Errors (the calculation's
+    // and the analysis's) pass to the caller and leave the window as it was, unopened if it was not
+    // open.
+    void openFor(int order, const QString& frequencyText, const QString& resistanceText);
+    // A page of the main window has calculated: analysed anew when it is the page followed and the
+    // window is shown. Errors pass to the caller and leave the figures as they were.
+    void pageCalculated(int order, const QString& frequencyText, const QString& resistanceText);
+
+    // The event handlers. An option whose text cannot be read, or that the analysis rejects, raises
+    // and leaves the figures as they were.
+    void PlotKindBoxChange();
+    void SeriesBoxChange();  // the tolerance becomes the series' own, then as an edited option
+    void OptionEditExit();   // the source resistance or the tolerance edited
+    void SpiceButtonClick();
+    void CsvButtonClick();
+    void CloseButtonClick();
+
+private:
+    // What the window shows the analysis of: a page's order and its two entry texts as typed.
+    struct Page {
+        int order = 1;
+        std::string frequencyText;
+        std::string resistanceText;
+    };
+    // The figures' texts from the .ui, with %1, %2 ... where the figures go.
+    struct Templates {
+        QString design, cutoff, standardCutoff, attenuation, spread, inductor, capacitor;
+    };
+
+    // Computes everything before it changes anything: an error leaves the window as it was.
+    void analyse(const Page& page);
+    void showReport();
+    void fillPartsTable();
+    std::optional<zvenar::analysis::Series> selectedSeries() const;
+    static double numberIn(const QLineEdit* field);
+
+    std::unique_ptr<Ui::FilterResponseWindow> ui;  // the controls of FilterResponseWindow.ui
+    Templates templates_;
+    std::optional<Page> page_;  // with report_, once a page has been analysed
+    std::shared_ptr<const zvenar::analysis::FilterReport> report_;
+};

@@ -1,0 +1,149 @@
+// The filter's response window («Характеристика фильтра»): the analysis of the page in front, opened
+// from the menu once that page has calculated. Its texts are the window design's, filled in with the
+// figures the analysis writes; the plot is the analysis's own SVG; the netlist and the response are
+// saved as files where the desktop copies them. A change of an option analyses again (a new plot
+// kind or a new size only draws again), and an option the analysis cannot take shows the error box
+// and leaves the window as it was.
+import { browserDecimalSymbol, pageCalculation, PLOT_KINDS } from "./calculation.js";
+import { openWindow, showError } from "./dialogs.js";
+
+const SVG = "http://www.w3.org/2000/svg";
+const FILE_TYPES = { cir: "text/plain;charset=utf-8", csv: "text/csv;charset=utf-8" };
+
+const dialog = document.getElementById("FilterResponseWindow");
+const part = (name) => document.getElementById(`FilterResponseWindow-${name}`);
+const plot = part("Plot");
+const plotKind = part("PlotKindBox");
+const source = part("SourceEdit");
+const series = part("SeriesBox");
+const tolerance = part("ToleranceEdit");
+const table = part("PartsTable");
+
+let design = null; // the page analysed: { order, frequency, resistance }
+let drawn = { width: 0, height: 0 };
+let savedFile = null; // the address of the last file saved
+
+// A design text with its %1, %2 ... replaced by the figures, in one pass.
+function filled(template, ...figures) {
+  return template.replace(/%(\d)/g, (_, number) => figures[number - 1]);
+}
+
+function showFigures(name, ...figures) {
+  const label = part(name);
+  label.textContent = filled(label.dataset.template, ...figures);
+}
+
+// The size the plot is drawn at: its box in the window, once the window is shown.
+function plotSize() {
+  const width = Math.round(plot.clientWidth);
+  const height = Math.round(plot.clientHeight);
+  return width > 0 && height > 0 ? { width, height } : { width: 640, height: 400 };
+}
+
+// The analysis's SVG as an element of the page. Parsed as XML, where every text of the analysis is
+// escaped character data: nothing in it can become markup or script.
+function showPlot(outcome, size) {
+  const root = new DOMParser().parseFromString(outcome.svg, "image/svg+xml").documentElement;
+  if (root.namespaceURI !== SVG || root.localName !== "svg") return;
+  plot.replaceChildren(document.importNode(root, true));
+  drawn = size;
+}
+
+// Saves a file of the analysis shown, written now (see zvenar_files).
+async function download(button) {
+  const calculator = await pageCalculation;
+  const files = calculator.files();
+  const extension = button.dataset.extension;
+  if (savedFile) URL.revokeObjectURL(savedFile); // the browser has long taken the file before
+  savedFile = URL.createObjectURL(new Blob([extension === "cir" ? files.netlist : files.csv],
+                                           { type: FILE_TYPES[extension] }));
+  const link = document.createElement("a");
+  link.href = savedFile;
+  link.download = `zvenar-order${design.order}.${extension}`;
+  link.click();
+}
+
+function cell(kind, text) {
+  const element = document.createElement(kind);
+  element.textContent = text;
+  if (kind === "th") element.scope = "row";
+  return element;
+}
+
+function showPartsTable(parts) {
+  table.tBodies[0].replaceChildren(...parts.map((row) => {
+    const line = document.createElement("tr");
+    const unit = row.element.startsWith("L") ? table.dataset.inductor : table.dataset.capacitor;
+    line.append(cell("th", filled(unit, row.element)), cell("td", row.designed), cell("td", row.standard),
+                cell("td", row.deviation));
+    return line;
+  }));
+  table.hidden = parts.length === 0;
+}
+
+function show(outcome, size) {
+  showPlot(outcome, size);
+  showFigures("DesignLabel", String(design.order), outcome.frequency, outcome.load);
+  showFigures("CutoffLabel", outcome.cutoff);
+  showFigures("StandardCutoffLabel", outcome.standardCutoff);
+  part("StandardCutoffLabel").hidden = outcome.standardCutoff === "";
+  showFigures("AttenuationLabel", outcome.frequency, outcome.attenuation);
+  showFigures("SpreadLabel", outcome.tolerance, outcome.cutoffLow, outcome.cutoffHigh);
+  showPartsTable(outcome.parts);
+}
+
+// Analyses a design with the window's options and shows it. Resolves to the analysis, or to null when
+// the error box has shown why not and the window is as it was.
+async function analyse(page) {
+  const calculator = await pageCalculation;
+  const size = plotSize();
+  const outcome = calculator.analyse(page.order, page.frequency, page.resistance,
+                                     calculator.decimalMarkOf(browserDecimalSymbol()), {
+    source: source.value,
+    tolerance: tolerance.value,
+    series: Number(series.value) - 1, // the design lists «нет», then E6 ... E192
+    kind: PLOT_KINDS[Number(plotKind.value)],
+    ...size,
+  });
+  if (outcome.message !== undefined) {
+    await showError(outcome.message);
+    return null;
+  }
+  design = page;
+  show(outcome, size);
+  return outcome;
+}
+
+async function redraw() {
+  const size = plotSize();
+  if (!design || !dialog.open || (size.width === drawn.width && size.height === drawn.height)) return;
+  const calculator = await pageCalculation;
+  showPlot(calculator.plot(PLOT_KINDS[Number(plotKind.value)], size.width, size.height,
+                           calculator.decimalMarkOf(browserDecimalSymbol())), size);
+}
+
+// Opens the window for a page's design, which has just calculated. When the analysis fails, the error
+// box shows why and the window stays closed.
+export async function openResponseWindow(page) {
+  if (await analyse(page)) {
+    openWindow(dialog, plotKind);
+    redraw(); // at the size the open window gives the plot
+  }
+}
+
+plotKind.addEventListener("change", () => {
+  drawn = { width: 0, height: 0 };
+  redraw();
+});
+series.addEventListener("change", async () => {
+  tolerance.value = ""; // the series' own, which the analysis then writes into the field
+  const outcome = await analyse(design);
+  if (outcome) tolerance.value = outcome.tolerance;
+});
+for (const field of [source, tolerance]) {
+  field.addEventListener("change", () => analyse(design));
+}
+for (const button of dialog.querySelectorAll("button.download")) {
+  button.addEventListener("click", () => download(button));
+}
+new ResizeObserver(redraw).observe(plot);

@@ -1,0 +1,191 @@
+// The page's way into the filter's analysis (analysis/), in the manner of calculation_entry.cpp: UTF-8
+// texts in with their lengths, the texts the dialog shows kept for zvenar_text(i). The figures are
+// written as the desktop's window writes them (FilterResponseWindow.cpp): the page only puts them
+// into the window design's texts.
+//
+//   zvenar_analyse(order, frequency, length, resistance, length, mark, source, length, series,
+//                  tolerance, length, kind, width, height)
+//       Calculates the page as «Рассчитать» does, reads the source resistance and the tolerance in
+//       percent with the decimal mark (an empty tolerance text: the series' own), analyses the design
+//       with the standard parts of series 0 to 5 (E6 ... E192), or none for -1, and draws the plot of
+//       the given kind (0 magnitude, 1 phase, 2 group delay) at width x height pixels.
+//       Returns the number of kept texts, in the order of AnalysisText, the parts' table last, four
+//       texts a row (element, designed, standard, deviation in %), one row per element from the
+//       source side when there is a series and none without. Keeps the report for zvenar_plot and
+//       zvenar_files.
+//       When the calculation or the analysis raises, returns -1 and keeps the error's class
+//       ("EConvertError", ..., "AnalysisError") and its message as the error box shows it; the report
+//       kept before stays.
+//   zvenar_plot(kind, width, height, mark)
+//       Draws the kept report again, of another kind or at another size, and keeps the texts kSvg,
+//       kPlotName and kPlotDescription (returns 3); 0 when no analysis has succeeded yet.
+//   zvenar_files()
+//       Keeps the files of the kept report, its SPICE netlist and its response as CSV (returns 2); 0
+//       when no analysis has succeeded yet. Written only when asked for, as the desktop's copy buttons
+//       do: every number in them is exact, which costs more than the rest of the analysis in the page.
+#include "analysis/analysis_error.h"
+#include "analysis/circuit.h"
+#include "analysis/csv.h"
+#include "analysis/netlist.h"
+#include "analysis/number_format.h"
+#include "analysis/plot.h"
+#include "analysis/report.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "kept_texts.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace analysis = zvenar::analysis;
+
+// The kept texts of a successful analysis, by index; calculation.js reads them by the same numbers.
+enum AnalysisText {
+    kSvg,              // the plot: an SVG document whose every text is escaped
+    kPlotName,         // the plot's accessible name and description
+    kPlotDescription,
+    kFrequency,        // the design: its frequency in Hz and its load in ohms
+    kLoad,
+    kCutoff,           // the -3 dB frequency of the designed parts, Hz
+    kStandardCutoff,   // that of the standard parts, Hz (empty without a series)
+    kAttenuation,      // the attenuation at the entered frequency, dB (positive: the level falls)
+    kTolerance,        // the tolerance in percent the spread was computed with
+    kCutoffLow,        // the 5th and the 95th percentile of the -3 dB frequency, Hz
+    kCutoffHigh,
+    kFirstPart,        // the parts' table, four texts a row
+};
+
+// The digits of the desktop's window: the -3 dB frequencies and the design's figures to 6 significant
+// digits; levels and the tolerance spread to 4; a part's deviation to 3.
+constexpr int kDigits = 6;
+constexpr int kLevelDigits = 4;
+constexpr int kDeviationDigits = 3;
+
+// The last successful analysis, and the page's texts its netlist names.
+struct KeptAnalysis {
+    analysis::FilterReport report;
+    std::string frequencyText;
+    std::string resistanceText;
+};
+std::optional<KeptAnalysis> kept;
+
+bool validOrder(int order) { return order >= 1 && order <= 4; }
+
+std::optional<analysis::Series> seriesAt(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= std::size(analysis::kAllSeries)) return std::nullopt;
+    return analysis::kAllSeries[index];
+}
+
+analysis::PlotKind plotKindOf(int kind) {
+    switch (kind) {
+        case 1: return analysis::PlotKind::Phase;
+        case 2: return analysis::PlotKind::GroupDelay;
+        default: return analysis::PlotKind::Magnitude;
+    }
+}
+
+void drawInto(std::vector<std::string>& texts, const analysis::FilterReport& report, int kind, double width,
+              double height, char32_t mark) {
+    analysis::PlotScene scene = analysis::drawPlot(report, plotKindOf(kind), width, height, mark);
+    texts[kSvg] = analysis::svgOf(scene);
+    texts[kPlotName] = std::move(scene.name);
+    texts[kPlotDescription] = std::move(scene.description);
+}
+
+std::vector<std::string> reportTexts(const analysis::FilterReport& report, char32_t mark) {
+    const auto figure = [mark](double value, int digits = kDigits) {
+        return analysis::significantText(value, digits, mark);
+    };
+    std::vector<std::string> texts(kFirstPart);
+    texts[kFrequency] = figure(report.design.frequencyHz);
+    texts[kLoad] = figure(report.design.loadOhms);
+    texts[kCutoff] = figure(report.designedCutoffHz);
+    if (report.standard) texts[kStandardCutoff] = figure(report.standardCutoffHz);
+    // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
+    texts[kAttenuation] = figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
+    texts[kTolerance] = figure(report.tolerancePercent);
+    texts[kCutoffLow] = figure(report.tolerance.cutoffP5Hz, kLevelDigits);
+    texts[kCutoffHigh] = figure(report.tolerance.cutoffP95Hz, kLevelDigits);
+    for (const analysis::PartRow& row : report.parts) {
+        const std::string deviation = figure(row.deviationPercent, kDeviationDigits);
+        texts.emplace_back(analysis::elementName(row.element));
+        texts.push_back(row.designedText);
+        texts.push_back(figure(row.standard));
+        texts.push_back(row.deviationPercent > 0 ? "+" + deviation : deviation);
+    }
+    return texts;
+}
+
+analysis::FilterReport analysed(int order, std::string_view frequency, std::string_view resistance, char32_t mark,
+                                std::string_view source, std::optional<analysis::Series> series,
+                                std::string_view tolerance) {
+    const analysis::Design design = analysis::designLadder(order, frequency, resistance, mark);
+    analysis::AnalysisOptions options;
+    options.series = series;
+    options.sourceOhms = zvenar::TextToNumber(source, mark).toDouble();
+    if (!tolerance.empty()) options.tolerancePercent = zvenar::TextToNumber(tolerance, mark).toDouble();
+    return analysis::analyseFilter(design, options);
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, const char* frequency, std::size_t frequencyLength,
+                                        const char* resistance, std::size_t resistanceLength,
+                                        std::uint32_t decimalMark, const char* source, std::size_t sourceLength,
+                                        int series, const char* tolerance, std::size_t toleranceLength, int kind,
+                                        double width, double height) {
+    if (!validOrder(order)) {
+        zvenar::web::keepTexts({"Error", "Ladder order must be 1 to 4."});
+        return -1;
+    }
+    const std::string_view frequencyText(frequency, frequencyLength);
+    const std::string_view resistanceText(resistance, resistanceLength);
+    try {
+        analysis::FilterReport report =
+            analysed(order, frequencyText, resistanceText, decimalMark, std::string_view(source, sourceLength),
+                     seriesAt(series), std::string_view(tolerance, toleranceLength));
+        std::vector<std::string> texts = reportTexts(report, decimalMark);
+        drawInto(texts, report, kind, width, height, decimalMark);
+        kept = KeptAnalysis{std::move(report), std::string(frequencyText), std::string(resistanceText)};
+        const int count = static_cast<int>(texts.size());
+        zvenar::web::keepTexts(std::move(texts));
+        return count;
+    } catch (const zvenar::ECalcError& error) {
+        zvenar::web::keepTexts({error.className(), zvenar::withFinalFullStop(error.message())});
+    } catch (const analysis::AnalysisError& error) {
+        zvenar::web::keepTexts({analysis::AnalysisError::className(), zvenar::withFinalFullStop(error.what())});
+    }
+    return -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int zvenar_plot(int kind, double width, double height, std::uint32_t decimalMark) {
+    if (!kept) return 0;
+    std::vector<std::string> texts(kPlotDescription + 1);
+    drawInto(texts, kept->report, kind, width, height, decimalMark);
+    zvenar::web::keepTexts(std::move(texts));
+    return kPlotDescription + 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int zvenar_files() {
+    if (!kept) return 0;
+    const analysis::FilterReport& report = kept->report;
+    const analysis::NetlistTitle title{report.design.order, kept->frequencyText, kept->resistanceText,
+                                       report.options.series};
+    zvenar::web::keepTexts({analysis::spiceNetlist(report.nominal(), title),
+                            analysis::responseCsv(report.nominalResponse())});
+    return 2;
+}
+
+}  // extern "C"
