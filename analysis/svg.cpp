@@ -1,9 +1,7 @@
 // The plot as an SVG document: the CLI's --format svg and the page's picture.
 #include "plot.h"
 
-#include "decimal_digits.h"
-
-#include <cstdio>
+#include <cmath>
 
 namespace zvenar::analysis {
 
@@ -11,16 +9,21 @@ namespace {
 
 // Coordinates to a hundredth of a pixel, always with ".", whatever the process's locale.
 std::string coordinate(double value) {
-    std::string text = fixedDigits(value, 2);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
+    const long long hundredths = std::llround(value * 100);
+    const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100);
+    if (const long long fraction = magnitude % 100; fraction != 0) {
+        text += '.';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+    }
+    return text;
 }
 
 std::string colour(std::uint32_t rgb) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return buffer;
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(rgb >> shift) & 0xF];
+    return text;
 }
 
 // Text as character data or an attribute value: nothing in it can open or close markup.

@@ -1,5 +1,6 @@
 // The powers of ten by which decimal numbers are scaled, as ExtendedFloat values: 10^0 to 10^27 are
-// exact, every larger one is the ExtendedFloat nearest to it (ties to even).
+// exact, every larger one is the ExtendedFloat nearest to it (ties to even). The table is written at
+// build time (make_power_of_ten_table.py), so reading a number never waits for it to be built.
 #pragma once
 
 #include "extended_float.h"
@@ -14,14 +15,8 @@ struct PowerOfTenTable {
     std::array<ExtendedFloat, 10> fiveTwelves;  // 10^(512 k), k = 0..9
 };
 
-// The table from exact integer arithmetic; slow, so call powersOfTen() instead.
-PowerOfTenTable buildPowersOfTen();
+extern const PowerOfTenTable kPowersOfTen;
 
-// Built once, on first use. Inline, so that reading a number pays a test of the guard rather than
-// a call for it.
-inline const PowerOfTenTable& powersOfTen() {
-    static const PowerOfTenTable table = buildPowersOfTen();
-    return table;
-}
+inline const PowerOfTenTable& powersOfTen() { return kPowersOfTen; }
 
 }  // namespace zvenar

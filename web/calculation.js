@@ -14,7 +14,6 @@ export const PLOT_KINDS = ["magnitude", "phase", "groupDelay"];
 
 export async function loadCalculation() {
   const module = await createCalculationModule();
-  module._zvenar_prepare();
   const encoder = new TextEncoder(); // lone surrogates become U+FFFD, as any UTF-8 text would hold them
   const decoder = new TextDecoder();
 

@@ -10,12 +10,9 @@
 //   zvenar_slot_element(order, slot)    which element (0 L1, 1 C1, 2 L2, 3 C2) a result slot holds
 //   zvenar_text(i), zvenar_text_length(i)   the kept texts (kept_texts.h), valid until the next call
 //   zvenar_is_usable_decimal_mark(mark)     IsUsableDecimalMark
-//   zvenar_prepare()   builds the tables the first calculation would otherwise build (the powers of
-//                      ten), so that the page can pay for them while it is still loading
 #include "calc/errors.h"
 #include "calc/ladder.h"
 #include "calc/number_text.h"
-#include "calc/power_of_ten.h"
 #include "kept_texts.h"
 
 #include <emscripten/emscripten.h>
@@ -63,8 +60,6 @@ EMSCRIPTEN_KEEPALIVE int zvenar_slot_element(int order, int slot) {
     }
     return static_cast<int>(zvenar::LadderElements(order)[static_cast<std::size_t>(slot)]);
 }
-
-EMSCRIPTEN_KEEPALIVE void zvenar_prepare() { zvenar::powersOfTen(); }
 
 EMSCRIPTEN_KEEPALIVE int zvenar_is_usable_decimal_mark(std::uint32_t mark) {
     return zvenar::IsUsableDecimalMark(mark) ? 1 : 0;

@@ -1,6 +1,7 @@
-#include "power_of_ten.h"
+// The powers of ten found by Boost's exact integers, for the test of the table written at build time.
+#include "power_of_ten_reference.h"
 
-#include "rounding.h"
+#include "calc/rounding.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -38,7 +39,7 @@ ExtendedFloat powerOfTen(unsigned exponent) {
 
 }  // namespace
 
-PowerOfTenTable buildPowersOfTen() {
+PowerOfTenTable powersOfTenByBoost() {
     PowerOfTenTable table;
     for (unsigned k = 0; k < table.units.size(); ++k) {
         table.units[k] = powerOfTen(k);
