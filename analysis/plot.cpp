@@ -213,6 +213,8 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
     frame.yMin = std::floor(low / step + 0.25) * step;
     frame.yMax = std::ceil(high / step - 0.25) * step;
     yTicks = linearTicks(frame.yMin, frame.yMax, wantedTicks, step);
+    // A little room above the top tick, so that a passband at 0 dB is not drawn on the frame.
+    frame.yMax += 0.04 * (frame.yMax - frame.yMin);
 
     // The grid: the y ticks, and on the frequency axis 1, 2 and 5 in each decade.
     for (const double v : yTicks) {
@@ -263,8 +265,9 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
     if (f >= report.fromHz && f <= report.toHz) {
         const double x = frame.x(f);
         scene.paths.push_back({{{x, frame.top}, {x, frame.bottom}}, kMarker, 1, true, false});
-        scene.texts.push_back({{x + 4, frame.top + kFontSize + 2}, "f = " + frequencyLabel(f, 6, mark),
-                               TextAnchor::Start, kFontSize, kMarker, false});
+        // At the foot of its line, left of it: a low-pass curve leaves that corner empty.
+        scene.texts.push_back({{x - 4, frame.bottom - 6}, "f = " + frequencyLabel(f, 6, mark), TextAnchor::End,
+                               kFontSize, kMarker, false});
     }
     const double cutoff = report.designedCutoffHz;
     if (kind == PlotKind::Magnitude && cutoff >= report.fromHz && cutoff <= report.toHz) {

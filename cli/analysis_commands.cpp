@@ -153,7 +153,9 @@ std::string runAnalysisRequest(const AnalysisRequest& request, char32_t decimalM
     } catch (const analysis::AnalysisError& error) {
         throw OptionError(error.what());
     }
-    const bool withTolerance = request.command == AnalysisCommand::Tolerance;
+    // The plot is the window's: with the tolerance band, at the tolerance the window opens with.
+    const bool withTolerance = request.command == AnalysisCommand::Tolerance ||
+                               (request.command == AnalysisCommand::Response && request.format == OutputFormat::Svg);
     const FilterReport report = analysis::analyseFilter(design, request.options, withTolerance);
     const bool json = request.format == OutputFormat::Json;
     switch (request.command) {
