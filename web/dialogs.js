@@ -21,7 +21,10 @@ export function bindWindow(dialog) {
     if (event.key !== "Tab") return;
     const controls = [...dialog.querySelectorAll("a[href], button, input, select")];
     const at = controls.indexOf(document.activeElement);
-    const next = controls[(at + (event.shiftKey ? controls.length - 1 : 1)) % controls.length];
+    // With nothing in the window focused (a click on its text), Tab starts at the first control and
+    // Shift+Tab at the last.
+    const next = at < 0 ? controls[event.shiftKey ? controls.length - 1 : 0]
+                        : controls[(at + (event.shiftKey ? controls.length - 1 : 1)) % controls.length];
     event.preventDefault();
     next.focus();
   });

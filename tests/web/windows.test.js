@@ -42,6 +42,20 @@ test("Help shows the contacts, and its address is a mail link", async ({ page })
   await expect(help).toBeHidden();
 });
 
+test("with nothing in a window focused, Shift+Tab goes to its last control and Tab to its first", async ({ page }) => {
+  await new MainWindow(page).open();
+  const help = page.getByRole("dialog", { name: "Справка" });
+  for (const [key, control] of [["Shift+Tab", help.getByRole("button", { name: "Закрыть" })],
+                                ["Tab", help.getByRole("link", { name: "zvenar@example.org" })]]) {
+    await page.getByRole("button", { name: "Справка" }).click();
+    await help.getByRole("group", { name: "Что это такое?" }).click(); // its text: no control has the focus
+    await page.keyboard.press(key);
+    await expect(control).toBeFocused();
+    await page.keyboard.press("Escape");
+    await expect(help).toBeHidden();
+  }
+});
+
 test("the window's title and the menu", async ({ page }) => {
   await new MainWindow(page).open();
   await expect(page).toHaveTitle("Звенар 0.1");
