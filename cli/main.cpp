@@ -26,6 +26,7 @@
 #include "calc/ladder.h"
 #include "calc/number_text.h"
 #include "calc/utf8.h"
+#include "console.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,16 +36,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-
-#include <shellapi.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -97,74 +88,7 @@ static_assert(zvenar::analysis::kDefaultPoints == 201 && zvenar::analysis::kMinP
               zvenar::analysis::kMaxSamples == 100'000 && zvenar::analysis::kMaxTolerancePercent == 50 &&
               zvenar::analysis::kDefaultTolerancePercent == 5 && zvenar::analysis::kDefaultSeed == 1);
 
-constexpr std::string_view kTerminalHint =
-#ifdef _WIN32
-    "zvenar-cli: reading ORDER<TAB>FREQUENCY<TAB>RESISTANCE lines; Ctrl+Z then Enter ends\n";
-#else
-    "zvenar-cli: reading ORDER<TAB>FREQUENCY<TAB>RESISTANCE lines; Ctrl+D ends\n";
-#endif
-
-#ifdef _WIN32
-std::wstring wideFromUtf8(std::string_view text) {
-    std::wstring wide(text.size(), L'\0');  // never more UTF-16 units than UTF-8 bytes
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                                             wide.data(), static_cast<int>(wide.size()))));
-    return wide;
-}
-
-std::string utf8FromWide(std::wstring_view wide) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
-    return text;
-}
-
-// The arguments as the user typed them, in UTF-8 as on Linux. The C runtime's argv is in the ANSI
-// code page, where a decimal mark such as "٫" turns into "?".
-std::vector<std::string> unicodeArguments() {
-    std::vector<std::string> args;
-    int count = 0;
-    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        for (int k = 1; k < count; ++k) {
-            args.push_back(utf8FromWide(wide[k]));
-        }
-        LocalFree(wide);
-    }
-    return args;
-}
-
-// A console shows UTF-16 given to WriteConsoleW whatever its code page; bytes written to it would be
-// read in its OEM code page, Cyrillic and all non-ASCII marks garbled. Pipes and files get the UTF-8
-// bytes, as on Linux.
-HANDLE consoleOf(std::FILE* stream) {
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
-}
-
-bool writeConsole(HANDLE console, std::string_view text) {
-    const std::wstring wide = wideFromUtf8(text);
-    DWORD written = 0;
-    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != 0 &&
-           written == wide.size();
-}
-#endif
-
-// Writes all of text to stream (stdout or stderr); false if it could not.
-bool writeStream(std::FILE* stream, std::string_view text) {
-#ifdef _WIN32
-    if (const HANDLE console = consoleOf(stream)) {
-        std::fflush(stream);
-        if (!writeConsole(console, text)) {
-            errno = EIO;
-            return false;
-        }
-        return true;
-    }
-#endif
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-}
+using zvenar::cli::writeStream;
 
 // Messages on standard error, through the console where there is one.
 void writeError(const std::string& text) { writeStream(stderr, text); }
@@ -233,31 +157,20 @@ private:
     int error_ = 0;
 };
 
-bool stdinIsTerminal() {
-#ifdef _WIN32
-    return _isatty(_fileno(stdin)) != 0;
-#else
-    return isatty(STDIN_FILENO) != 0;
-#endif
-}
-
 int runBatch(char32_t decimalMark) {
-    const bool terminal = stdinIsTerminal();
+    const bool terminal = zvenar::cli::stdinIsTerminal();
     if (terminal) {
-        writeError(std::string(kTerminalHint));
+        writeError("zvenar-cli: reading ORDER<TAB>FREQUENCY<TAB>RESISTANCE lines; " +
+                   std::string(zvenar::cli::endOfInputKeys()) + " ends\n");
     }
     Input input;
     Output output;
     std::string line;
     // Stops at the first failed write: nothing read after it could be delivered.
     while (input.readLine(line)) {
-#ifdef _WIN32
-        // Ctrl+Z then Enter, the console's end of input: standard input is read as bytes (no CRLF
-        // translation), where the C runtime no longer takes it for the end.
-        if (terminal && line == "\x1a") {
+        if (terminal && zvenar::cli::isEndOfInputLine(line)) {
             break;
         }
-#endif
         if (!output.write(zvenar::cli::batchLine(line, decimalMark))) {
             break;
         }
@@ -317,17 +230,7 @@ int runAnalysis(std::span<const std::string_view> args, char32_t decimalMark) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // Byte-exact output everywhere: no CRLF translation.
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    const std::vector<std::string> arguments = unicodeArguments();
-    (void)argc;
-    (void)argv;
-#else
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-#endif
+    const std::vector<std::string> arguments = zvenar::cli::startConsole(argc, argv);
     std::vector<std::string_view> args(arguments.begin(), arguments.end());
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         return printText(kUsage);
