@@ -1,4 +1,4 @@
-// Screenshots of the web page for the README, from headless Chromium: page 4 calculated at desktop
+// Screenshots of the web page for README.md and docs/web.md, from headless Chromium: page 4 calculated at desktop
 // width and at phone width (both at twice the pixel density, as most screens today), the error box,
 // and the filter's response window with the E24 parts at both widths.
 //   node tools/web/screenshots.mjs URL FOLDER      (tools/screenshots-web serves the page and runs this)
