@@ -6,6 +6,7 @@
 #include "FilterResponseWindow.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "build_settings.h"
 #include "calc/ladder.h"
 #include "design/window_design.h"
 #include "error_display.h"
@@ -24,6 +25,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    setWindowTitle(windowTitle().arg(zvenar::ui::Version));  // the design's "%1" is the built version
     for (QAction* action : ui->N1->actions()) {
         if (action->isSeparator()) {
             action->setObjectName(QStringLiteral("N2"));

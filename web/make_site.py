@@ -556,6 +556,8 @@ def main():
     parser.add_argument("--site", type=Path, required=True)
     parser.add_argument("--mailto", required=True)
     parser.add_argument("--messenger", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--release-date", required=True)
     args = parser.parse_args()
     source, site, web = args.source, args.site, args.source / "web"
     for needed in ("zvenar-calc.js", "zvenar-calc.wasm"):
@@ -566,7 +568,12 @@ def main():
     make_icons(source, site)
     main_window = MainWindow(source / "ui" / "Unit1.ui", {}, pictures)
     page = main_window.build()
-    about = Dialog(source / "ui" / "Unit3.ui", {})
+    # The designs' "%1"s, which the program fills in as it starts: the version and its release date.
+    page["title"] = page["title"].replace("%1", args.version)
+    about_design = ET.parse(source / "ui" / "Unit3.ui").getroot().find("widget")
+    about = Dialog(source / "ui" / "Unit3.ui", {
+        label: text_of(about_design.find(f".//widget[@name='{label}']"), "text").replace("%1", value)
+        for label, value in (("Label2", args.version), ("Label3", args.release_date))})
     help_window = Dialog(source / "ui" / "Unit4.ui",
                          {"Label2": args.messenger, "Label4": args.mailto, "mailto": args.mailto})
     response = ResponseWindow(source / "ui" / "FilterResponseWindow.ui", {})

@@ -63,8 +63,8 @@ private Q_SLOTS:
         QCOMPARE(about->windowTitle(), QStringLiteral("Form3"));
         QCOMPARE(QAccessible::queryAccessibleInterface(about)->text(QAccessible::Name), QStringLiteral("О программе"));
         QCOMPARE(help->windowTitle(), QStringLiteral("Справка"));
-        QCOMPARE(about->findChild<QLabel*>("Label2")->text(), QStringLiteral("Версия программы: 0.1"));
-        QCOMPARE(about->findChild<QLabel*>("Label3")->text(), QStringLiteral("Выпущена: 29.03.2009"));
+        QCOMPARE(about->findChild<QLabel*>("Label2")->text(), QStringLiteral("Версия программы: " ZVENAR_VERSION));
+        QCOMPARE(about->findChild<QLabel*>("Label3")->text(), QStringLiteral("Выпущена: " ZVENAR_RELEASE_DATE_TEXT));
         QCOMPARE(help->findChild<QLabel*>("Label2")->text(), zvenar::ui::MessengerContact);
         const QLabel* address = help->findChild<QLabel*>("Label4");
         QCOMPARE(address->text(), zvenar::ui::MailtoTarget);

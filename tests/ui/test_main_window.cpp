@@ -64,7 +64,7 @@ private Q_SLOTS:
 
     void designedWindow() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Звенар  0.1"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Звенар  " ZVENAR_VERSION));
         QCOMPARE(pages()->size(), QSize(492, 285));
         QCOMPARE(pages()->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
         const QStringList captions = {"I порядка", "II порядка", "III порядка", "IV порядка"};

@@ -7,7 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { MainWindow } from "./zvenar.js";
+import { MainWindow, VERSION } from "./zvenar.js";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 
@@ -58,7 +58,7 @@ test("after one visit the page works with the network gone", async ({ page }) =>
     await expect(page.getByRole("dialog", { name: "Справка" })).toBeVisible();
     // The page is kept once, as "./", and opens by its other address too.
     await page.goto(`${site.url}index.html`);
-    await expect(page).toHaveTitle("Звенар 0.1");
+    await expect(page).toHaveTitle(`Звенар ${VERSION}`);
   } finally {
     await site.stop();
     site.remove();
@@ -72,11 +72,11 @@ test("an updated site shows on the next load, and the old copy goes", async ({ p
     const oldCaches = await page.evaluate(() => caches.keys());
     // A new release: another page text, and so another digest in the service worker.
     const index = join(site.folder, "index.html");
-    writeFileSync(index, readFileSync(index, "utf8").replace("<title>Звенар  0.1</title>", "<title>Звенар  0.2</title>"));
+    writeFileSync(index, readFileSync(index, "utf8").replace(`<title>Звенар  ${VERSION}</title>`, "<title>Звенар  next</title>"));
     const worker = join(site.folder, "sw.js");
     writeFileSync(worker, readFileSync(worker, "utf8").replace(/const VERSION = "[0-9a-f]+"/, 'const VERSION = "0000000000000002"'));
     await page.reload();
-    await expect(page).toHaveTitle("Звенар 0.2");
+    await expect(page).toHaveTitle("Звенар next");
     await expect.poll(() => page.evaluate(() => caches.keys())).toEqual(["zvenar-0000000000000002"]);
     expect(oldCaches).toHaveLength(1);
     expect(oldCaches[0]).not.toBe("zvenar-0000000000000002");

@@ -1,7 +1,7 @@
 // The About and Help windows: opened from the menu, modal, with the focus on «Закрыть» every time they
 // open, closed by it or by Escape; the Help window's address is a real mail link.
 import { expect, test } from "@playwright/test";
-import { MainWindow } from "./zvenar.js";
+import { MainWindow, RELEASE_DATE, VERSION } from "./zvenar.js";
 
 test("About shows the version and release date and closes", async ({ page }) => {
   await new MainWindow(page).open();
@@ -10,8 +10,8 @@ test("About shows the version and release date and closes", async ({ page }) => 
     const about = page.getByRole("dialog", { name: "О программе" });
     await expect(about).toBeVisible();
     await expect(about).toContainText("Form3"); // the window's own caption
-    await expect(about).toContainText("Версия программы: 0.1");
-    await expect(about).toContainText("Выпущена: 29.03.2009");
+    await expect(about).toContainText(`Версия программы: ${VERSION}`);
+    await expect(about).toContainText(`Выпущена: ${RELEASE_DATE}`);
     await expect(about.getByRole("group", { name: "Описание" })).toBeVisible();
     await expect(about.getByRole("button", { name: "Закрыть" })).toBeFocused();
     if (close === "button") await about.getByRole("button", { name: "Закрыть" }).click();
@@ -58,7 +58,7 @@ test("with nothing in a window focused, Shift+Tab goes to its last control and T
 
 test("the window's title and the menu", async ({ page }) => {
   await new MainWindow(page).open();
-  await expect(page).toHaveTitle("Звенар 0.1");
+  await expect(page).toHaveTitle(`Звенар ${VERSION}`);
   await expect(page.getByRole("navigation", { name: "Меню" }).getByRole("button")).toHaveText(
     ["О программе", "Справка", "Характеристика"]);
 });

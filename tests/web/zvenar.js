@@ -1,5 +1,13 @@
 // The main window as a user finds it: by roles and accessible names, never by ids or classes.
 import { expect } from "@playwright/test";
+import { readFileSync } from "node:fs";
+
+// The version and its release date as the build takes them: project() in CMakeLists.txt and
+// ZVENAR_RELEASE_DATE beside it.
+const cmakeLists = readFileSync(new URL("../../CMakeLists.txt", import.meta.url), "utf8");
+export const VERSION = cmakeLists.match(/^project\([^)]* VERSION ([0-9.]+)/m)[1];
+const [releaseYear, releaseMonth, releaseDay] = cmakeLists.match(/^set\(ZVENAR_RELEASE_DATE (\d+)-(\d+)-(\d+)\)/m).slice(1);
+export const RELEASE_DATE = `${releaseDay}.${releaseMonth}.${releaseYear}`;
 
 export const PAGES = ["I порядка", "II порядка", "III порядка", "IV порядка"];
 // The result fields of each page, by accessible name, top to bottom.
