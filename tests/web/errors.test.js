@@ -42,10 +42,16 @@ test("each kind of error is shown in the box and changes nothing", async ({ page
 test("the box is modal: the window cannot be used while it is up", async ({ page }) => {
   const window = new MainWindow(page);
   await window.open();
+  const about = await page.getByRole("button", { name: "О программе" }).boundingBox();
   await window.calculate(1, "x", "50");
   await expect(window.errorBox()).toBeVisible();
+  expect(await window.errorBox().evaluate((box) => box.matches(":modal"))).toBe(true);
   await page.keyboard.press("Tab");
   await expect(window.errorBox().getByRole("button", { name: "OK" })).toBeFocused();
+  // A click on the menu behind the box, clear of it, opens nothing.
+  await page.mouse.click(about.x + about.width / 2, about.y + about.height / 2);
+  await expect(page.getByRole("dialog", { name: "О программе" })).toBeHidden();
+  await expect(window.errorBox()).toBeVisible();
   await window.errorBox().getByRole("button", { name: "OK" }).click();
   await expect(window.errorBox()).toBeHidden();
 });
