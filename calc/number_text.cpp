@@ -16,6 +16,22 @@ bool IsUsableDecimalMark(char32_t mark) {
     return !(digit || numberSyntax || control || lineBreak);
 }
 
+std::optional<char32_t> DecimalMarkFromSymbol(std::string_view symbol, DecimalSymbolRule rule) {
+    std::optional<char32_t> mark;
+    if (rule == DecimalSymbolRule::ExactlyOneCharacter) {
+        mark = decodeSingleCodePoint(symbol);
+    } else {
+        // UTF-8 is prefix-free: at most one of the first one to four bytes is a whole character.
+        for (std::size_t length = 1; length <= 4 && length <= symbol.size() && !mark; ++length) {
+            mark = decodeSingleCodePoint(symbol.substr(0, length));
+        }
+    }
+    if (mark && !IsUsableDecimalMark(*mark)) {
+        return std::nullopt;
+    }
+    return mark;
+}
+
 ExtendedFloat TextToNumber(std::string_view text) { return TextToNumber(text, DecimalMark); }
 
 ExtendedFloat TextToNumber(std::string_view text, char32_t decimalMark) {

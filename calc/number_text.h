@@ -40,6 +40,7 @@
 
 #include "extended_float.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,19 @@ inline constexpr char32_t kDefaultDecimalMark = U'.';
 // that takes a mark from outside (the regional settings, a command-line option, a browser's
 // language) falls back to "." when this says no.
 bool IsUsableDecimalMark(char32_t mark);
+
+// How much of a decimal symbol from outside makes the mark. The desktop's regional settings allow a
+// symbol of several characters, of which the first is taken; a browser's number format and the
+// command line's option must give exactly one character.
+enum class DecimalSymbolRule { FirstCharacter, ExactlyOneCharacter };
+
+// The one rule for a decimal symbol (UTF-8) from outside: the mark it gives, or none when it is empty,
+// not well-formed UTF-8 where it is read, longer than one character under ExactlyOneCharacter, or a
+// character IsUsableDecimalMark refuses. The system's settings then give ".", the command line
+// refuses the option.
+//   (",", either) -> ','     (",.", FirstCharacter) -> ','     (",.", ExactlyOneCharacter) -> none
+//   ("\xD9\xAB", either) -> U+066B     ("", either), ("5", either), ("\xFF", either) -> none
+std::optional<char32_t> DecimalMarkFromSymbol(std::string_view symbol, DecimalSymbolRule rule);
 
 // The process-wide decimal mark, from the system's regional settings. Only the user-interface
 // thread changes it, between calculations.

@@ -241,12 +241,11 @@ int main(int argc, char** argv) {
     char32_t decimalMark = zvenar::kDefaultDecimalMark;
     if (!args.empty() && args[0] == "--decimal-mark") {
         const std::optional<char32_t> mark =
-            args.size() >= 2 ? zvenar::decodeSingleCodePoint(args[1]) : std::optional<char32_t>();
+            args.size() >= 2 ? zvenar::DecimalMarkFromSymbol(args[1], zvenar::DecimalSymbolRule::ExactlyOneCharacter)
+                             : std::nullopt;
         if (!mark) {
-            return usageError("--decimal-mark needs exactly one character");
-        }
-        if (!zvenar::IsUsableDecimalMark(*mark)) {
-            return usageError("--decimal-mark cannot be a digit, sign, \"e\", \"E\", space or control character");
+            return usageError("--decimal-mark needs exactly one character, not a digit, sign, \"e\", \"E\", space or "
+                              "control character");
         }
         decimalMark = *mark;
         args.erase(args.begin(), args.begin() + 2);

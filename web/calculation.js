@@ -47,14 +47,11 @@ export async function loadCalculation() {
   }
 
   return {
-    // The decimal mark of a locale's number format: its decimal symbol when that is one character
-    // that cannot be mistaken for number syntax, "." otherwise.
+    // The decimal mark of a locale's number format, by the calculation's one rule for a decimal
+    // symbol (exactly one character that cannot be mistaken for number syntax), "." otherwise.
     decimalMarkOf(decimalSymbol) {
-      const codePoints = [...(decimalSymbol ?? "")];
-      if (codePoints.length !== 1 || !module._zvenar_is_usable_decimal_mark(codePoints[0].codePointAt(0))) {
-        return ".";
-      }
-      return codePoints[0];
+      const mark = withBytes(decimalSymbol ?? "", (symbol, length) => module._zvenar_decimal_mark_of(symbol, length));
+      return mark === 0 ? "." : String.fromCodePoint(mark);
     },
 
     // { texts: [...], elements: ["L1", ...] } in slot order, or { errorClass, message } with the

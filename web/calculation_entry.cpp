@@ -9,7 +9,8 @@
 //       (with the final full stop).
 //   zvenar_slot_element(order, slot)    which element (0 L1, 1 C1, 2 L2, 3 C2) a result slot holds
 //   zvenar_text(i), zvenar_text_length(i)   the kept texts (kept_texts.h), valid until the next call
-//   zvenar_is_usable_decimal_mark(mark)     IsUsableDecimalMark
+//   zvenar_decimal_mark_of(symbol, length)  the mark a browser's decimal symbol gives
+//                                           (DecimalMarkFromSymbol, exactly one character), 0 for none
 #include "calc/errors.h"
 #include "calc/ladder.h"
 #include "calc/number_text.h"
@@ -61,8 +62,9 @@ EMSCRIPTEN_KEEPALIVE int zvenar_slot_element(int order, int slot) {
     return static_cast<int>(zvenar::LadderElements(order)[static_cast<std::size_t>(slot)]);
 }
 
-EMSCRIPTEN_KEEPALIVE int zvenar_is_usable_decimal_mark(std::uint32_t mark) {
-    return zvenar::IsUsableDecimalMark(mark) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE std::uint32_t zvenar_decimal_mark_of(const char* symbol, std::size_t length) {
+    return zvenar::DecimalMarkFromSymbol(std::string_view(symbol, length), zvenar::DecimalSymbolRule::ExactlyOneCharacter)
+        .value_or(0);
 }
 
 }  // extern "C"

@@ -230,6 +230,32 @@ TEST(DecimalMarkTest, UsableMarks) {
     }
 }
 
+// The one rule for a decimal symbol from outside: the desktop's settings take its first character,
+// a browser's number format and the command line's option must give exactly one.
+TEST(DecimalMarkTest, MarkFromASystemSymbol) {
+    constexpr auto first = DecimalSymbolRule::FirstCharacter;
+    constexpr auto one = DecimalSymbolRule::ExactlyOneCharacter;
+    const struct {
+        const char* symbol;
+        DecimalSymbolRule rule;
+        std::optional<char32_t> mark;
+    } cases[] = {
+        {",", first, U','},          {",", one, U','},
+        {".", one, U'.'},            {"\xD9\xAB", one, U'\u066B'},  // ARABIC DECIMAL SEPARATOR
+        {",.", first, U','},         {",.", one, std::nullopt},         // longer symbols: the first, or none
+        {"\xD9\xAB.", first, U'\u066B'},
+        {"", first, std::nullopt},   {"", one, std::nullopt},
+        {"5", first, std::nullopt},  {"-", one, std::nullopt},          // number syntax
+        {" ,", first, std::nullopt}, {"\t", one, std::nullopt},         // a space first; a control character
+        {"\xFF", first, std::nullopt}, {"\xD9", one, std::nullopt},     // not UTF-8; cut short
+        {"\xC0\xAE", first, std::nullopt},                             // an overlong "."
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalMarkFromSymbol(c.symbol, c.rule), c.mark)
+            << '"' << c.symbol << '"' << (c.rule == first ? " first" : " one");
+    }
+}
+
 TEST(ErrorMessage, FinalFullStopRule) {
     EXPECT_EQ(withFinalFullStop("Floating point division by zero"), "Floating point division by zero.");
     EXPECT_EQ(withFinalFullStop("Done."), "Done.");

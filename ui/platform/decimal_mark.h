@@ -9,7 +9,7 @@
 namespace zvenar::ui {
 
 // The first character of a decimal symbol, or "." when it is empty or cannot serve as a decimal mark
-// (a digit, sign, "e", space or control character: see IsUsableDecimalMark).
+// (DecimalMarkFromSymbol with DecimalSymbolRule::FirstCharacter).
 char32_t decimalMarkOf(const QString& decimalSymbol);
 // The same of the locale's decimal symbol.
 char32_t decimalMarkOf(const QLocale& locale);
