@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "analysis_error.h"
+#include "report_figures.h"
 #include "standard_series.h"
 
 namespace zvenar::analysis {
@@ -18,7 +19,7 @@ std::vector<PartRow> standardParts(const Design& design, Series series) {
                                 " is not a positive value");
         }
         row.standard = nearestStandardValue(row.designed, series);
-        row.deviationPercent = (row.standard - row.designed) / row.designed * 100;
+        row.deviationPercent = deviationPercent(row.designed, row.standard);
         rows.push_back(std::move(row));
     }
     return rows;

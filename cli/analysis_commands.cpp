@@ -6,6 +6,7 @@
 #include "analysis/number_format.h"
 #include "analysis/plot.h"
 #include "analysis/report.h"
+#include "analysis/report_figures.h"
 #include "json_writer.h"
 
 namespace zvenar::cli {
@@ -16,8 +17,6 @@ using analysis::FilterReport;
 // The size of the SVG plot in pixels.
 constexpr double kPlotWidth = 800;
 constexpr double kPlotHeight = 500;
-
-double deviationPercent(double designed, double standard) { return (standard - designed) / designed * 100; }
 
 double nominalCutoffHz(const FilterReport& report) {
     return report.standard ? report.standardCutoffHz : report.designedCutoffHz;
@@ -85,7 +84,7 @@ std::string partsText(const FilterReport& report, char32_t decimalMark) {
         out.append(value(row.standard)).append("\t").append(percent(row.deviationPercent)).append("\n");
     }
     out.append("cutoff\t").append(value(report.designedCutoffHz)).append("\t").append(value(report.standardCutoffHz));
-    out.append("\t").append(percent(deviationPercent(report.designedCutoffHz, report.standardCutoffHz))).append("\n");
+    out.append("\t").append(percent(analysis::deviationPercent(report.designedCutoffHz, report.standardCutoffHz))).append("\n");
     return out;
 }
 
@@ -106,7 +105,7 @@ std::string partsJson(const FilterReport& report) {
     json.key("cutoff").beginObject();
     json.key("designed_hz").number(report.designedCutoffHz);
     json.key("standard_hz").number(report.standardCutoffHz);
-    json.key("deviation_percent").number(deviationPercent(report.designedCutoffHz, report.standardCutoffHz));
+    json.key("deviation_percent").number(analysis::deviationPercent(report.designedCutoffHz, report.standardCutoffHz));
     json.endObject();
     return endDocument(json);
 }

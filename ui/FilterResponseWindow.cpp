@@ -6,6 +6,7 @@
 #include "analysis/csv.h"
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
+#include "analysis/report_figures.h"
 #include "analysis/standard_series.h"
 #include "calc/number_text.h"
 #include "design/designed_font.h"
@@ -29,11 +30,7 @@ namespace analysis = zvenar::analysis;
 constexpr std::array kPlotKinds = {analysis::PlotKind::Magnitude, analysis::PlotKind::Phase,
                                    analysis::PlotKind::GroupDelay};
 
-// Figures as the window shows them: the -3 dB frequencies to 6 significant digits, as the analysis
-// states them everywhere; levels and the tolerance spread to 4, the precision they mean anything at.
-QString figure(double value, int digits = 6) {
-    return QString::fromStdString(analysis::significantText(value, digits, zvenar::DecimalMark));
-}
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment) {
     auto* item = new QTableWidgetItem(text);
@@ -119,37 +116,31 @@ void FilterResponseWindow::analyse(const Page& page) {
 
 void FilterResponseWindow::showReport() {
     const analysis::FilterReport& report = *report_;
-    ui->DesignLabel->setText(templates_.design.arg(QString::number(report.design.order),
-                                                   figure(report.design.frequencyHz),
-                                                   figure(report.design.loadOhms)));
-    ui->CutoffLabel->setText(templates_.cutoff.arg(figure(report.designedCutoffHz)));
-    ui->StandardCutoffLabel->setText(templates_.standardCutoff.arg(figure(report.standardCutoffHz)));
+    const analysis::ReportFigures figures = analysis::reportFigures(report, zvenar::DecimalMark);
+    ui->DesignLabel->setText(
+        templates_.design.arg(QString::number(report.design.order), text(figures.frequency), text(figures.load)));
+    ui->CutoffLabel->setText(templates_.cutoff.arg(text(figures.cutoff)));
+    ui->StandardCutoffLabel->setText(templates_.standardCutoff.arg(text(figures.standardCutoff)));
     ui->StandardCutoffLabel->setVisible(report.standard.has_value());
-    // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
-    ui->AttenuationLabel->setText(
-        templates_.attenuation.arg(figure(report.design.frequencyHz), figure(-report.magnitudeAtDesignDb + 0.0, 4)));
-    ui->SpreadLabel->setText(templates_.spread.arg(figure(report.tolerancePercent),
-                                                   figure(report.tolerance.cutoffP5Hz, 4),
-                                                   figure(report.tolerance.cutoffP95Hz, 4)));
-    fillPartsTable();
+    ui->AttenuationLabel->setText(templates_.attenuation.arg(text(figures.frequency), text(figures.attenuation)));
+    ui->SpreadLabel->setText(
+        templates_.spread.arg(text(figures.tolerance), text(figures.cutoffLow), text(figures.cutoffHigh)));
+    fillPartsTable(figures.parts);
     ui->Plot->setReport(report_, zvenar::DecimalMark);
 }
 
-void FilterResponseWindow::fillPartsTable() {
+void FilterResponseWindow::fillPartsTable(const std::vector<analysis::ReportFigures::Part>& parts) {
     QTableWidget* table = ui->PartsTable;
-    const std::vector<analysis::PartRow>& parts = report_->parts;
     table->setRowCount(static_cast<int>(parts.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
-        const analysis::PartRow& part = parts[static_cast<std::size_t>(row)];
-        const QString name = QString::fromUtf8(analysis::elementName(part.element));
-        const QString deviation = figure(part.deviationPercent, 3);
-        table->setItem(row, 0, cell((analysis::isInductor(part.element) ? templates_.inductor : templates_.capacitor)
-                                        .arg(name),
+        const analysis::ReportFigures::Part& part = parts[static_cast<std::size_t>(row)];
+        const zvenar::Element element = report_->parts[static_cast<std::size_t>(row)].element;
+        table->setItem(row, 0, cell((analysis::isInductor(element) ? templates_.inductor : templates_.capacitor)
+                                        .arg(text(part.element)),
                                     Qt::AlignLeft));
-        table->setItem(row, 1, cell(QString::fromStdString(part.designedText), Qt::AlignRight));
-        table->setItem(row, 2, cell(figure(part.standard), Qt::AlignRight));
-        table->setItem(row, 3,
-                       cell(part.deviationPercent > 0 ? QStringLiteral("+") + deviation : deviation, Qt::AlignRight));
+        table->setItem(row, 1, cell(text(part.designed), Qt::AlignRight));
+        table->setItem(row, 2, cell(text(part.standard), Qt::AlignRight));
+        table->setItem(row, 3, cell(text(part.deviation), Qt::AlignRight));
     }
     table->setVisible(!parts.empty());
     table->resizeRowsToContents();  // now, not when the view next lays out its items:
@@ -162,8 +153,8 @@ void FilterResponseWindow::PlotKindBoxChange() {
 
 void FilterResponseWindow::SeriesBoxChange() {
     const std::optional<analysis::Series> series = selectedSeries();
-    ui->ToleranceEdit->setText(figure(series ? analysis::seriesTolerancePercent(*series)
-                                             : analysis::kDefaultTolerancePercent));
+    ui->ToleranceEdit->setText(text(analysis::significantText(
+        series ? analysis::seriesTolerancePercent(*series) : analysis::kDefaultTolerancePercent, 6, zvenar::DecimalMark)));
     OptionEditExit();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/report.h"
+#include "analysis/report_figures.h"
 
 #include <QDialog>
 #include <QString>
@@ -59,7 +60,7 @@ private:
     // Computes everything before it changes anything: an error leaves the window as it was.
     void analyse(const Page& page);
     void showReport();
-    void fillPartsTable();
+    void fillPartsTable(const std::vector<zvenar::analysis::ReportFigures::Part>& parts);
     std::optional<zvenar::analysis::Series> selectedSeries() const;
     static double numberIn(const QLineEdit* field);
 

@@ -1,7 +1,7 @@
 // The page's way into the filter's analysis (analysis/), in the manner of calculation_entry.cpp: UTF-8
 // texts in with their lengths, the texts the dialog shows kept for zvenar_text(i). The figures are
-// written as the desktop's window writes them (FilterResponseWindow.cpp): the page only puts them
-// into the window design's texts.
+// the desktop window's own (analysis/report_figures.h): the page only puts them into the window
+// design's texts.
 //
 //   zvenar_analyse(order, frequency, length, resistance, length, mark, source, length, series,
 //                  tolerance, length, kind, width, height)
@@ -27,9 +27,9 @@
 #include "analysis/circuit.h"
 #include "analysis/csv.h"
 #include "analysis/netlist.h"
-#include "analysis/number_format.h"
 #include "analysis/plot.h"
 #include "analysis/report.h"
+#include "analysis/report_figures.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "kept_texts.h"
@@ -65,12 +65,6 @@ enum AnalysisText {
     kFirstPart,        // the parts' table, four texts a row
 };
 
-// The digits of the desktop's window: the -3 dB frequencies and the design's figures to 6 significant
-// digits; levels and the tolerance spread to 4; a part's deviation to 3.
-constexpr int kDigits = 6;
-constexpr int kLevelDigits = 4;
-constexpr int kDeviationDigits = 3;
-
 // The last successful analysis, and the page's texts its netlist names.
 struct KeptAnalysis {
     analysis::FilterReport report;
@@ -103,25 +97,20 @@ void drawInto(std::vector<std::string>& texts, const analysis::FilterReport& rep
 }
 
 std::vector<std::string> reportTexts(const analysis::FilterReport& report, char32_t mark) {
-    const auto figure = [mark](double value, int digits = kDigits) {
-        return analysis::significantText(value, digits, mark);
-    };
+    analysis::ReportFigures figures = analysis::reportFigures(report, mark);
     std::vector<std::string> texts(kFirstPart);
-    texts[kFrequency] = figure(report.design.frequencyHz);
-    texts[kLoad] = figure(report.design.loadOhms);
-    texts[kCutoff] = figure(report.designedCutoffHz);
-    if (report.standard) texts[kStandardCutoff] = figure(report.standardCutoffHz);
-    // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
-    texts[kAttenuation] = figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
-    texts[kTolerance] = figure(report.tolerancePercent);
-    texts[kCutoffLow] = figure(report.tolerance.cutoffP5Hz, kLevelDigits);
-    texts[kCutoffHigh] = figure(report.tolerance.cutoffP95Hz, kLevelDigits);
-    for (const analysis::PartRow& row : report.parts) {
-        const std::string deviation = figure(row.deviationPercent, kDeviationDigits);
-        texts.emplace_back(analysis::elementName(row.element));
-        texts.push_back(row.designedText);
-        texts.push_back(figure(row.standard));
-        texts.push_back(row.deviationPercent > 0 ? "+" + deviation : deviation);
+    texts[kFrequency] = std::move(figures.frequency);
+    texts[kLoad] = std::move(figures.load);
+    texts[kCutoff] = std::move(figures.cutoff);
+    texts[kStandardCutoff] = std::move(figures.standardCutoff);
+    texts[kAttenuation] = std::move(figures.attenuation);
+    texts[kTolerance] = std::move(figures.tolerance);
+    texts[kCutoffLow] = std::move(figures.cutoffLow);
+    texts[kCutoffHigh] = std::move(figures.cutoffHigh);
+    for (analysis::ReportFigures::Part& part : figures.parts) {
+        for (std::string* text : {&part.element, &part.designed, &part.standard, &part.deviation}) {
+            texts.push_back(std::move(*text));
+        }
     }
     return texts;
 }

@@ -1,0 +1,39 @@
+#include "report_figures.h"
+
+#include "number_format.h"
+
+namespace zvenar::analysis {
+
+namespace {
+
+constexpr int kDigits = 6;
+constexpr int kLevelDigits = 4;
+constexpr int kDeviationDigits = 3;
+
+}  // namespace
+
+double deviationPercent(double designed, double standard) { return (standard - designed) / designed * 100; }
+
+ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
+    const auto figure = [decimalMark](double value, int digits = kDigits) {
+        return significantText(value, digits, decimalMark);
+    };
+    ReportFigures figures;
+    figures.frequency = figure(report.design.frequencyHz);
+    figures.load = figure(report.design.loadOhms);
+    figures.cutoff = figure(report.designedCutoffHz);
+    if (report.standard) figures.standardCutoff = figure(report.standardCutoffHz);
+    // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
+    figures.attenuation = figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
+    figures.tolerance = figure(report.tolerancePercent);
+    figures.cutoffLow = figure(report.tolerance.cutoffP5Hz, kLevelDigits);
+    figures.cutoffHigh = figure(report.tolerance.cutoffP95Hz, kLevelDigits);
+    for (const PartRow& row : report.parts) {
+        const std::string deviation = figure(row.deviationPercent, kDeviationDigits);
+        figures.parts.push_back({std::string(elementName(row.element)), row.designedText, figure(row.standard),
+                                 row.deviationPercent > 0 ? "+" + deviation : deviation});
+    }
+    return figures;
+}
+
+}  // namespace zvenar::analysis

@@ -1,0 +1,36 @@
+// A report's figures as people read them in the analysis window and the page's dialog, with the
+// user's decimal mark: frequencies, the load and the tolerance to 6 significant digits, levels and
+// the tolerance's spread to 4 (the precision they mean anything at), deviations to 3 with their sign.
+#pragma once
+
+#include "report.h"
+
+#include <string>
+#include <vector>
+
+namespace zvenar::analysis {
+
+struct ReportFigures {
+    std::string frequency;       // the design's frequency, Hz
+    std::string load;            // its load, ohms
+    std::string cutoff;          // the designed parts' -3 dB frequency, Hz
+    std::string standardCutoff;  // the standard parts', Hz (empty without a series)
+    std::string attenuation;     // dB at the entered frequency, positive when it is attenuated
+    std::string tolerance;       // %
+    std::string cutoffLow;       // the 5th and 95th percentile of the -3 dB frequency, Hz
+    std::string cutoffHigh;
+    struct Part {
+        std::string element;     // "L1"
+        std::string designed;    // the calculation's text
+        std::string standard;
+        std::string deviation;   // "+0.702", "-2.38"
+    };
+    std::vector<Part> parts;     // from the source side, with a series
+};
+
+ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark);
+
+// (standard - designed) / designed in percent.
+double deviationPercent(double designed, double standard);
+
+}  // namespace zvenar::analysis
