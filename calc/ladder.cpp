@@ -1,6 +1,7 @@
 #include "ladder.h"
 
 #include "errors.h"
+#include "ladder_order.h"
 #include "number_text.h"
 
 #include <array>
@@ -26,8 +27,8 @@ constexpr std::array<Element, 3> kElementsUpToOrder3 = {Element::L1, Element::C1
 constexpr std::array<Element, 4> kElementsOfOrder4 = {Element::L1, Element::L2, Element::C1, Element::C2};
 
 void checkOrder(int order) {
-    if (order < 1 || order > 4) {
-        throw std::invalid_argument("ladder order must be 1 to 4");
+    if (!IsLadderOrder(order)) {
+        throw std::invalid_argument(std::string(kBadOrderMessage));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "batch_line.h"
 #include "calc/errors.h"
+#include "calc/ladder_order.h"
 #include "calc/number_text.h"
 
 #include <array>
@@ -178,9 +179,9 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
     if (args.size() < 4) {
         throw OptionError(std::string(nameOf(*command)) + " needs ORDER FREQUENCY RESISTANCE");
     }
-    const std::optional<int> order = parseOrder(args[1]);
+    const std::optional<int> order = LadderOrderFromText(args[1]);
     if (!order) {
-        throw OptionError("ORDER must be 1, 2, 3 or 4");
+        throw OptionError(std::string(kBadOrderMessage));
     }
     request.order = *order;
     request.frequencyText = args[2];

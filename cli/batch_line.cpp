@@ -1,6 +1,7 @@
 #include "batch_line.h"
 
 #include "calc/ladder.h"
+#include "calc/ladder_order.h"
 
 #include <vector>
 
@@ -46,22 +47,18 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     return fields;
 }
 
-std::optional<int> parseOrder(std::string_view text) {
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') {
-        return text[0] - '0';
-    }
-    return std::nullopt;
-}
-
 std::string errorLine(const ECalcError& error) {
     return std::string("error\t") + error.className() + "\t" + withFinalFullStop(boundedMessage(error)) + "\n";
 }
 
 std::string batchLine(std::string_view line, char32_t decimalMark) {
     const std::vector<std::string_view> fields = splitTabs(line);
-    const std::optional<int> order = fields.size() == 3 ? parseOrder(fields[0]) : std::nullopt;
+    if (fields.size() != 3) {
+        return "error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE.\n";
+    }
+    const std::optional<int> order = LadderOrderFromText(fields[0]);
     if (!order) {
-        return "error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE with ORDER from 1 to 4.\n";
+        return "error\t" + std::string(kBadOrderClass) + "\t" + withFinalFullStop(std::string(kBadOrderMessage)) + "\n";
     }
     try {
         std::string out;

@@ -3,8 +3,9 @@
 // batchLine("ORDER<TAB>FREQUENCY<TAB>RESISTANCE", mark) -> exactly one line, ending in "\n":
 //   the element texts in slot order joined by TAB (L1 | L1 C1 | L1 C1 L2 | L1 L2 C1 C2), or
 //   "error<TAB>CLASS<TAB>MESSAGE" where CLASS is EConvertError, EZeroDivide, EInvalidOp or EOverflow
-//   and MESSAGE is the error box's text, or "error<TAB>BadLine<TAB>..." for a line that is not three
-//   fields with ORDER 1 to 4. The line comes without its "\n", so the output holds no other "\n".
+//   and MESSAGE is the error box's text; "error<TAB>BadOrder<TAB>ORDER must be 1, 2, 3 or 4." for three
+//   fields whose first is no order (as the page reports one); "error<TAB>BadLine<TAB>..." for a line
+//   that is not three fields. The line comes without its "\n", so the output holds no other "\n".
 //   A text quoted in an EConvertError message is cut after kQuotedCharacters characters, followed by
 //   "[... N more bytes]".
 #pragma once
@@ -29,9 +30,6 @@ std::string boundedText(std::string_view text);
 
 // The fields of a line between its TABs: n TABs give n + 1 fields, empty ones included.
 std::vector<std::string_view> splitTabs(std::string_view line);
-
-// "1" to "4" as a number; anything else (" 1", "01", "+1") is no order.
-std::optional<int> parseOrder(std::string_view text);
 
 // "error<TAB>CLASS<TAB>MESSAGE\n", the message with its final full stop and the quoted text cut.
 std::string errorLine(const ECalcError& error);

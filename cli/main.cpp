@@ -24,6 +24,7 @@
 #include "batch_line.h"
 #include "calc/errors.h"
 #include "calc/ladder.h"
+#include "calc/ladder_order.h"
 #include "calc/number_text.h"
 #include "calc/utf8.h"
 #include "console.h"
@@ -259,9 +260,9 @@ int main(int argc, char** argv) {
     if (args.size() != 3) {
         return usageError("expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input");
     }
-    const std::optional<int> order = zvenar::cli::parseOrder(args[0]);
+    const std::optional<int> order = zvenar::LadderOrderFromText(args[0]);
     if (!order) {
-        return usageError("ORDER must be 1, 2, 3 or 4");
+        return usageError(zvenar::kBadOrderMessage);
     }
     return runSingle(*order, args[1], args[2], decimalMark);
 }

@@ -3,6 +3,7 @@
 // reading back, or "error<TAB>CLASS<TAB>MESSAGE" with one of the known classes; never a sanitizer
 // report.
 //   input: [decimal mark: 1 or 4 bytes] LINE (up to its first "\n", as zvenar-cli reads it)
+#include "calc/ladder_order.h"
 #include "cli/batch_line.h"
 #include "fuzz_input.h"
 
@@ -17,10 +18,11 @@ namespace {
 
 using zvenar::fuzz::check;
 
-void checkErrorLine(std::string_view className, std::string_view message, bool wellFormed) {
-    if (!wellFormed) {
-        check(className == "BadLine" &&
-              message == "Expected ORDER<TAB>FREQUENCY<TAB>RESISTANCE with ORDER from 1 to 4.");
+void checkErrorLine(std::string_view className, std::string_view message, std::size_t fieldCount, bool hasOrder) {
+    if (fieldCount != 3) {
+        check(className == "BadLine" && message == "Expected ORDER<TAB>FREQUENCY<TAB>RESISTANCE.");
+    } else if (!hasOrder) {
+        check(className == "BadOrder" && message == "ORDER must be 1, 2, 3 or 4.");
     } else if (className == "EConvertError") {
         constexpr std::string_view kEnd = "' is not a valid floating point value.";
         check(message.size() > kEnd.size() && message.front() == '\'' && message.ends_with(kEnd));
@@ -46,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!out.empty() && out.back() == '\n' && std::count(out.begin(), out.end(), '\n') == 1);
     const std::string_view body = std::string_view(out).substr(0, out.size() - 1);
     const std::vector<std::string_view> fields = zvenar::cli::splitTabs(line);
-    const auto order = fields.size() == 3 ? zvenar::cli::parseOrder(fields[0]) : std::nullopt;
+    const auto order = fields.size() == 3 ? zvenar::LadderOrderFromText(fields[0]) : std::nullopt;
     if (body.starts_with("error\t")) {
         const std::size_t classEnd = body.find('\t', 6);
         check(classEnd != std::string_view::npos);
-        checkErrorLine(body.substr(6, classEnd - 6), body.substr(classEnd + 1), order.has_value());
+        checkErrorLine(body.substr(6, classEnd - 6), body.substr(classEnd + 1), fields.size(), order.has_value());
         return 0;
     }
     check(order.has_value());

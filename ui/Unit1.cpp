@@ -8,6 +8,7 @@
 #include "Unit4.h"
 #include "build_settings.h"
 #include "calc/ladder.h"
+#include "calc/ladder_order.h"
 #include "design/window_design.h"
 #include "error_display.h"
 #include "handler_binding.h"
@@ -92,12 +93,15 @@ void TForm1::N6Click() {
         const QLineEdit* frequency;
         const QLineEdit* resistance;
     };
-    const std::array<Page, 4> pages = {{{&TForm1::Button1Click, ui->Edit1, ui->Edit2},
+    const std::array<Page, zvenar::kHighestLadderOrder> pages = {{{&TForm1::Button1Click, ui->Edit1, ui->Edit2},
                                         {&TForm1::Button2Click, ui->Edit4, ui->Edit5},
                                         {&TForm1::Button3Click, ui->Edit8, ui->Edit9},
                                         {&TForm1::Button4Click, ui->Edit13, ui->Edit14}}};
     const int order = ui->PageControl1->currentIndex() + 1;
-    const Page& page = pages.at(static_cast<std::size_t>(order - 1));
+    if (!zvenar::IsLadderOrder(order)) {
+        return;  // no page is current
+    }
+    const Page& page = pages[static_cast<std::size_t>(order - 1)];
     (this->*page.calculate)();
     responseWindow()->openFor(order, page.frequency->text(), page.resistance->text());
 }

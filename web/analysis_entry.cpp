@@ -31,6 +31,7 @@
 #include "analysis/report.h"
 #include "analysis/report_figures.h"
 #include "calc/errors.h"
+#include "calc/ladder_order.h"
 #include "calc/number_text.h"
 #include "kept_texts.h"
 
@@ -72,8 +73,6 @@ struct KeptAnalysis {
     std::string resistanceText;
 };
 std::optional<KeptAnalysis> kept;
-
-bool validOrder(int order) { return order >= 1 && order <= 4; }
 
 std::optional<analysis::Series> seriesAt(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= std::size(analysis::kAllSeries)) return std::nullopt;
@@ -135,8 +134,8 @@ EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, const char* frequency, std::s
                                         std::uint32_t decimalMark, const char* source, std::size_t sourceLength,
                                         int series, const char* tolerance, std::size_t toleranceLength, int kind,
                                         double width, double height) {
-    if (!validOrder(order)) {
-        zvenar::web::keepTexts({"Error", "Ladder order must be 1 to 4."});
+    if (!zvenar::IsLadderOrder(order)) {
+        zvenar::web::keepTexts({std::string(zvenar::kBadOrderClass), zvenar::withFinalFullStop(std::string(zvenar::kBadOrderMessage))});
         return -1;
     }
     const std::string_view frequencyText(frequency, frequencyLength);

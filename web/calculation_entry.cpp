@@ -13,6 +13,7 @@
 //                                           (DecimalMarkFromSymbol, exactly one character), 0 for none
 #include "calc/errors.h"
 #include "calc/ladder.h"
+#include "calc/ladder_order.h"
 #include "calc/number_text.h"
 #include "kept_texts.h"
 
@@ -29,8 +30,6 @@ namespace {
 
 using zvenar::web::keepTexts;
 
-bool validOrder(int order) { return order >= 1 && order <= 4; }
-
 }  // namespace
 
 extern "C" {
@@ -38,8 +37,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int zvenar_calculate(int order, const char* frequency, std::size_t frequencyLength,
                                           const char* resistance, std::size_t resistanceLength,
                                           std::uint32_t decimalMark) {
-    if (!validOrder(order)) {
-        keepTexts({"Error", "Ladder order must be 1 to 4."});
+    if (!zvenar::IsLadderOrder(order)) {
+        keepTexts({std::string(zvenar::kBadOrderClass), zvenar::withFinalFullStop(std::string(zvenar::kBadOrderMessage))});
         return -1;
     }
     try {
@@ -56,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE int zvenar_calculate(int order, const char* frequency, std:
 }
 
 EMSCRIPTEN_KEEPALIVE int zvenar_slot_element(int order, int slot) {
-    if (!validOrder(order) || slot < 0 || static_cast<std::size_t>(slot) >= zvenar::LadderElements(order).size()) {
+    if (!zvenar::IsLadderOrder(order) || slot < 0 || static_cast<std::size_t>(slot) >= zvenar::LadderElements(order).size()) {
         return -1;
     }
     return static_cast<int>(zvenar::LadderElements(order)[static_cast<std::size_t>(slot)]);

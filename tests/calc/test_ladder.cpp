@@ -1,12 +1,16 @@
 #include "calc/errors.h"
 #include "calc/ladder.h"
+#include "calc/ladder_order.h"
 #include "calc/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zvenar {
@@ -81,6 +85,22 @@ TEST_F(LadderTest, FollowsTheUsersDecimalMark) {
 TEST_F(LadderTest, RejectsOrdersOutsideOneToFour) {
     EXPECT_THROW(CalculateLadder(0, "1", "1"), std::invalid_argument);
     EXPECT_THROW(CalculateLadder(5, "1", "1"), std::invalid_argument);
+}
+
+// The one reading of an order that the window, the command line and the page share.
+TEST(LadderOrderTest, OnlyOneDigitFromOneToFourIsAnOrder) {
+    for (int order = -1; order <= 6; ++order) {
+        EXPECT_EQ(IsLadderOrder(order), order >= 1 && order <= 4) << order;
+    }
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
+        {"0", std::nullopt}, {"5", std::nullopt}, {"9", std::nullopt}, {"", std::nullopt},
+        {"01", std::nullopt}, {" 2", std::nullopt}, {"3 ", std::nullopt}, {"+3", std::nullopt},
+        {"4.0", std::nullopt}, {"x", std::nullopt}, {"\xd9\xa3", std::nullopt},  // an Arabic-Indic three
+    };
+    for (const auto& [text, order] : cases) {
+        EXPECT_EQ(LadderOrderFromText(text), order) << '"' << text << '"';
+    }
 }
 
 // ---------------------------------------------------------------- failures and what they leave behind

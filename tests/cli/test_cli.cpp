@@ -89,12 +89,13 @@ TEST(Cli, BatchWritesOneLinePerInputLine) {
                                   "3\t50\t4");  // last line without a newline
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    const std::string badLine = "error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE with ORDER from 1 to 4.\n";
+    const std::string badLine = "error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE.\n";
     const std::string expected =
         "15.9159637116027\t1.59159637116027\n"
         "error\tEConvertError\t'abc' is not a valid floating point value.\n"
-        "error\tEInvalidOp\tInvalid floating point operation.\n" +
-        badLine + badLine + badLine +
+        "error\tEInvalidOp\tInvalid floating point operation.\n"
+        "error\tBadOrder\tORDER must be 1, 2, 3 or 4.\n" +
+        badLine + badLine +
         "error\tEConvertError\t'\xff\xfe' is not a valid floating point value.\n"
         "error\tEConvertError\t'" +
         std::string(200, '7') + "[... " + std::to_string(longText.size() + 9 - 200) +

@@ -25,11 +25,14 @@ for (const mark of [".", ","]) {
       const out = [];
       for (const line of text.split("\n").slice(0, -1)) {
         const fields = line.split("\t");
-        if (fields.length !== 3 || !/^[1-4]$/.test(fields[0])) {
-          out.push("error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE with ORDER from 1 to 4.");
+        if (fields.length !== 3) {
+          out.push("error\tBadLine\tExpected ORDER<TAB>FREQUENCY<TAB>RESISTANCE.");
           continue;
         }
-        const result = calculation.calculate(Number(fields[0]), fields[1], fields[2], mark);
+        // A bad order goes to the page's entry as it is (a non-digit as 0), which must report it
+        // with zvenar-cli's class and message.
+        const order = /^[0-9]$/.test(fields[0]) ? Number(fields[0]) : 0;
+        const result = calculation.calculate(order, fields[1], fields[2], mark);
         out.push(result.texts ? result.texts.join("\t") : `error\t${result.errorClass}\t${result.message}`);
       }
       return out.join("\n") + "\n";
