@@ -6,6 +6,7 @@
 #include "FilterResponseWindow.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "application.h"
 #include "build_settings.h"
 #include "calc/ladder.h"
 #include "calc/ladder_order.h"
@@ -81,9 +82,15 @@ void TForm1::Button3Click() { calculate(3, ui->Edit8, ui->Edit9, {ui->Edit10, ui
 
 void TForm1::Button4Click() { calculate(4, ui->Edit13, ui->Edit14, {ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18}); }
 
-void TForm1::N3Click() { Form3->exec(); }
+void TForm1::N3Click() {
+    zvenar::ui::ensureDialogs();
+    Form3->exec();
+}
 
-void TForm1::N4Click() { Form4->exec(); }
+void TForm1::N4Click() {
+    zvenar::ui::ensureDialogs();
+    Form4->exec();
+}
 
 void TForm1::N5Click() { close(); }
 

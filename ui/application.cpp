@@ -52,6 +52,12 @@ void ZvenarApplication::createDialogs() {
     Form4 = form4_.get();
 }
 
+void ensureDialogs() {
+    if (Form3 == nullptr || Form4 == nullptr) {
+        qobject_cast<ZvenarApplication*>(QCoreApplication::instance())->createDialogs();
+    }
+}
+
 void ZvenarApplication::destroyWindows() {
     Form4 = nullptr;
     form4_.reset();

@@ -24,8 +24,9 @@ public:
 
     // Creates the main window, the About window and the Help window, in that order and hidden,
     // known as Form1, Form3 and Form4 until destroyWindows() or the end of the application:
-    // createMainWindow() then createDialogs(). At start-up the main window is shown between the
-    // two, so that it reaches the screen without waiting for windows that are not opened yet.
+    // createMainWindow() then createDialogs(). At start-up only the main window is made, so that it
+    // reaches the screen without waiting for windows that may never be opened; the first choice of
+    // «О программе» or «Справка» makes the other two (ensureDialogs).
     void createWindows();
     void createMainWindow();
     void createDialogs();
@@ -40,6 +41,9 @@ private:
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
 };
+
+// Creates the About and the Help window unless they exist: before either is opened.
+void ensureDialogs();
 
 // Font families standing in for the designed "MS Sans Serif" where the system lacks it: sans-serif
 // faces with Cyrillic letters of similar width.

@@ -66,9 +66,8 @@ int main(int argc, char** argv) {
     zvenar::ui::ZvenarApplication application(argc, argv);
     displayGuard.release();
 
-    application.createMainWindow();
+    application.createMainWindow();  // About and Help are made when first chosen
     Form1->show();
-    application.createDialogs();  // before the first event, so before any menu item can be chosen
     application.exec();
     return 0;
 }

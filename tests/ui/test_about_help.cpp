@@ -131,6 +131,30 @@ private Q_SLOTS:
         QVERIFY(alive);  // hidden, not destroyed
     }
 
+    // At start-up only the main window is made; the menu makes About and Help when first chosen,
+    // once, and opens them.
+    void theMenuMakesAboutAndHelpWhenFirstChosen() {
+        zvenar::test::application().destroyWindows();
+        zvenar::test::application().createMainWindow();
+        form = Form1;
+        form->show();
+        QVERIFY(Form3 == nullptr && Form4 == nullptr);
+        QDialog* shown = nullptr;
+        const auto closeWhatOpened = [&shown] {
+            shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (shown != nullptr) shown->done(QDialog::Rejected);
+        };
+        QTimer::singleShot(0, form, closeWhatOpened);
+        menuItem("N3")->trigger();
+        QVERIFY(Form3 != nullptr && Form4 != nullptr);
+        QCOMPARE(shown, static_cast<QDialog*>(Form3));
+        TForm3* const madeFirst = Form3;
+        QTimer::singleShot(0, form, closeWhatOpened);
+        menuItem("N4")->trigger();
+        QCOMPARE(shown, static_cast<QDialog*>(Form4));
+        QCOMPARE(Form3, madeFirst);
+    }
+
     void clickingTheAddressOpensMail() {
         MailCatcher catcher;
         QDesktopServices::setUrlHandler("mailto", &catcher, "open");
