@@ -26,15 +26,14 @@ async function calculate(button) {
     resistance: field(sheet, '[data-quantity="resistance"]').value,
   };
   let outcome;
+  let link;
   try {
     const calculator = await pageCalculation;
     // Read at each calculation, as the desktop reads the regional settings again when they change.
     const mark = calculator.decimalMarkOf(browserDecimalSymbol());
     outcome = calculator.calculate(design.order, design.frequency, design.resistance, mark);
     if (outcome.message === undefined) {
-      // The address is now a link to this design; replaced, so that Back leaves the page at once.
-      const link = calculator.designLink(design.order, design.frequency, design.resistance);
-      history.replaceState(history.state, "", `#${link}`);
+      link = calculator.designLink(design.order, design.frequency, design.resistance);
     }
   } catch (error) {
     outcome = { message: String(error?.message ?? error) };
@@ -44,6 +43,14 @@ async function calculate(button) {
     return null;
   }
   showResults(sheet, outcome);
+  // The address is now a link to this design; replaced, so that Back leaves the page at once. After
+  // the results: a new address takes the browser longer than the calculation. A browser that limits
+  // how often a page may change its address keeps the old one; the results stand.
+  try {
+    history.replaceState(history.state, "", `#${link}`);
+  } catch {
+    // the link is a convenience: nothing to report
+  }
   return design;
 }
 
@@ -82,7 +89,8 @@ openLinkedDesign();
 addEventListener("hashchange", openLinkedDesign);
 
 // Offline use and installation: the service worker keeps a copy of the site, fetched once the page
-// has loaded so that the copy does not slow the first visit.
+// has loaded and the browser is idle, so that the copy does not slow the first visit.
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
+  const whenIdle = window.requestIdleCallback ?? setTimeout;
+  addEventListener("load", () => whenIdle(() => navigator.serviceWorker.register("sw.js").catch(() => {})));
 }

@@ -12,8 +12,23 @@ const PART_TEXTS = ["element", "designed", "standard", "deviation"];
 // The plots, as analysis_entry.cpp numbers them.
 export const PLOT_KINDS = ["magnitude", "phase", "groupDelay"];
 
+// The module's instance in emscripten's runtime, which supplies its imports. The page starts compiling
+// the module as soon as it is parsed (index.html.in); without that, or where it failed (a host that
+// does not send .wasm as application/wasm), the runtime fetches and compiles the module itself.
+async function instantiate() {
+  const compiled = await window.calculationModule?.catch(() => null);
+  return new Promise((resolve, reject) => {
+    createCalculationModule(compiled ? {
+      instantiateWasm(imports, receiveInstance) {
+        WebAssembly.instantiate(compiled, imports).then(receiveInstance, reject);
+        return {}; // the exports come through receiveInstance
+      },
+    } : {}).then(resolve, reject);
+  });
+}
+
 export async function loadCalculation() {
-  const module = await createCalculationModule();
+  const module = await instantiate();
   const encoder = new TextEncoder(); // lone surrogates become U+FFFD, as any UTF-8 text would hold them
   const decoder = new TextDecoder();
 

@@ -11,6 +11,7 @@ The compiled calculation (zvenar-calc.js, zvenar-calc.wasm) must already be in t
 service worker written last names a version made from the contents of every file it caches.
 """
 import argparse
+import base64
 import hashlib
 import html
 import json
@@ -538,6 +539,18 @@ def write_manifest(site, name, description):
                                                encoding="utf-8")
 
 
+def with_inline_script_hashes(page):
+    """The page with its security policy allowing its own inline scripts, each by the SHA-256 of its
+    text, and no other: a script injected into the page still does not run."""
+    scripts = re.findall(r"<script\b[^>]*>(.*?)</script>", page, re.DOTALL)
+    inline = [text for text in scripts if text.strip()]
+    if "@INLINE_SCRIPT_HASHES@" not in page or not inline:
+        fail("index.html.in has no @INLINE_SCRIPT_HASHES@ or no inline script to allow")
+    hashes = " ".join(f"'sha256-{base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()}'"
+                      for text in inline)
+    return page.replace("@INLINE_SCRIPT_HASHES@", hashes)
+
+
 def write_service_worker(web, site):
     files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name != "sw.js")
     digest = hashlib.sha256()
@@ -598,7 +611,7 @@ def main():
         if key not in text:
             fail(f"index.html.in has no {key}")
         text = text.replace(key, value)
-    (site / "index.html").write_text(text, encoding="utf-8")
+    (site / "index.html").write_text(with_inline_script_hashes(text), encoding="utf-8")
     designs = (main_window, about, help_window, response)
     css = ["/* Generated from the window designs. Fonts and colours: */"]
     css += [rule for design in designs for rule in design.css]
