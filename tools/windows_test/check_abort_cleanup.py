@@ -5,8 +5,8 @@ leave each prefix's registry files and drive_c as they were before it, but for w
 itself (prefix_snapshot.VOLATILE_*). The prefixes must exist: run tools/test-windows once first.
   tools/windows_test/check_abort_cleanup.py STEP...
   tools/windows_test/check_abort_cleanup.py --clean-runs N
---clean-runs makes N whole runs and shows every difference each left, for finding what wine
-changes by itself."""
+--clean-runs makes N whole runs first, each of which must leave the prefixes as they were too; it
+shows wine's own changes besides, for finding what wine changes by itself."""
 
 import argparse
 import os
@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
 from windows_test.injected_abort import VARIABLE  # noqa: E402
-from windows_test.prefix_snapshot import differences, snapshot, stop_server, volatile  # noqa: E402
+from windows_test.prefix_snapshot import differences, snapshot, stop_server  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 PREFIXES = sorted((ROOT / "build" / "windows").glob("wineprefix*"))
@@ -42,16 +42,19 @@ def run_test(log, abort_after=None):
     return code, Path(log).read_text(errors="replace")
 
 
-def compare(before, after, keep_volatile):
-    found = 0
+def compare(before, after, show_volatile):
+    """Prints how each prefix differs (with wine's own changes too when show_volatile); the number
+    of differences that are not wine's own."""
+    changed = 0
     for name in before:
-        lines = differences(before[name], after[name], keep_volatile)
-        for line in lines:
-            mark = " (volatile)" if keep_volatile and volatile(line.split(" ", 1)[0], line.split(" ", 2)[2]) else ""
-            print(f"  {name}: {line}{mark}")
-        print(f"  {name}: {len(lines)} differences")
-        found += len(lines)
-    return found
+        found = differences(before[name], after[name])
+        own = [difference for difference in found if not difference[3]]
+        for part, sign, entry, by_wine in found if show_volatile else own:
+            print(f"  {name}: {part} {sign} {entry}" + (" (wine's own)" if by_wine else ""))
+        wines = f", {len(found) - len(own)} of wine's own" if show_volatile else ""
+        print(f"  {name}: {len(own)} differences{wines}")
+        changed += len(own)
+    return changed
 
 
 def main():
@@ -68,7 +71,8 @@ def main():
         before = snapshots()
         code, output = run_test(f"/tmp/test-windows-clean-{number}.log")
         print(f"  tools/test-windows: exit code {code}, {output.strip().splitlines()[-1:]}")
-        compare(before, snapshots(), keep_volatile=True)
+        failed |= code != 0
+        failed |= compare(before, snapshots(), show_volatile=True) > 0
     for step in arguments.steps:
         print(f"== aborted after {step}")
         before = snapshots()
@@ -77,7 +81,7 @@ def main():
         print(f"  tools/test-windows: exit code {code}, " + ("aborted there" if aborted else "NOT aborted there"))
         print("\n".join("  | " + line for line in output.strip().splitlines()[-6:]))
         failed |= not aborted or code == 0
-        failed |= compare(before, snapshots(), keep_volatile=False) > 0
+        failed |= compare(before, snapshots(), show_volatile=False) > 0
     print("check_abort_cleanup: " + ("FAILED" if failed else "every prefix as it was"))
     return 1 if failed else 0
 

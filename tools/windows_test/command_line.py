@@ -50,6 +50,6 @@ def check_command_line(session, prefix):
     session.expect_output("zvenar.exe --version in a console", f"zvenar {session.build.version}|exit code 0",
                           "|".join(line for line in shown.split("\n") if line))
     ran = prefix.wine("start", "/wait", "/unix", session.build.exe, "--version")
-    written = (ran.out + ran.err).rstrip("\n")
+    written = ran.out + ran.err  # even a lone line end would be output where none belongs
     session.expect_output("zvenar.exe --version without a console", "exit code 0, nothing written",
-                          f"exit code {ran.code}, " + (f"wrote '{written}'" if written else "nothing written"))
+                          f"exit code {ran.code}, " + (f"wrote {written!r}" if written else "nothing written"))

@@ -42,6 +42,10 @@ class Desktop:
     def activate(self, window):
         self._run("xdotool", "windowactivate", "--sync", window)
 
+    def active_window(self):
+        """The window that has the keyboard now; None when none has."""
+        return self._run("xdotool", "getactivewindow").strip() or None
+
     # ---- pictures ------------------------------------------------------------------------------
     def capture(self, window, path):
         """The window's inside, as a picture file."""

@@ -44,7 +44,8 @@ def install_older_version(session, prefix, mode, root):
     install(session, prefix, session.build.older_setup, mode, f"the older installer /{mode}")
     entry = program_entry(prefix, root) or {}
     folder = prefix.unix_path(entry.get("InstallLocation", ""))
-    if not (present(folder) and Path(folder, OLDER_ONLY_FILE).is_file() and entry.get("DisplayVersion") == OLDER_VERSION):
+    if not (present(folder) and Path(folder, OLDER_ONLY_FILE).is_file()
+            and entry.get("DisplayVersion") == OLDER_VERSION):
         session.report.fail(f"the older version {OLDER_VERSION} is not installed in '{folder}'")
     step_done("older_version_installed")
     return folder

@@ -90,11 +90,12 @@ def check_error_box(session, program, name, text, unchanged, fields):
     """The box's text as Ctrl+C copies it (its fourth line), and the fields as they were."""
     desktop, report = session.desktop, session.report
     program.calculate(fields)
+    emptied = program.clipboard.empty()
     box = desktop.window(ERROR_BOX)
     if not box:
         report.fail(f"{name}: no error box")
         return
-    lines = program.clipboard.copied_by("ctrl+c").split("\n")
+    lines = program.clipboard.copied_by("ctrl+c", emptied=emptied).split("\n")
     copied = lines[3] if len(lines) > 3 else ""
     if name == "page 1, abc":
         desktop.shot(box, "windows-error.png")
@@ -113,10 +114,12 @@ def check_filter_response_netlist(session, program):
     program.menu(3)
     response = desktop.window(RESPONSE_WINDOW)
     report.expect(response, "Характеристика opened", "Характеристика did not open")
+    emptied = program.clipboard.empty()
     desktop.key("Tab", "Tab", "Down", "Down", "Down")  # the series: «нет», E6, E12, E24
     time.sleep(0.5)
     desktop.shot(response, "windows-analysis.png")
-    netlist = program.clipboard.copied_by("Tab", "Tab", "Tab", "space")  # past the tolerance and the table
+    # past the tolerance and the table to «Копировать для SPICE»
+    netlist = program.clipboard.copied_by("Tab", "Tab", "Tab", "space", emptied=emptied)
     report.expect(in_order(netlist, NETLIST_IN_ORDER), "netlist of the E24 parts copied",
                   f"the netlist copied was '{netlist}'")
     desktop.key("Escape")
@@ -147,3 +150,6 @@ def check_about_and_help(session, program):
         report.fail("Help closed after the mail link")
     desktop.key("Escape")
     report.expect(desktop.gone(HELP_WINDOW), "Help closed", "Help did not close")
+    # A closed dialog gives the keyboard back to the window it was opened from.
+    back = wait_until(lambda: desktop.active_window() == program.window, 10, "the main window to have the keyboard")
+    report.expect(back, "the main window has the keyboard again", "the main window did not get the keyboard back")

@@ -67,17 +67,16 @@ def snapshot(prefix):
 
 
 def volatile(part, entry):
-    if part == "drive_c":
-        return any(re.match(pattern, entry) for pattern in VOLATILE_FILES)
-    return any(re.match(pattern, entry) for pattern in VOLATILE_REGISTRY)
+    patterns = VOLATILE_FILES if part == "drive_c" else VOLATILE_REGISTRY
+    return any(re.match(pattern, entry) for pattern in patterns)
 
 
-def differences(before, after, keep_volatile=False):
-    """Lines "PART - entry" (gone) and "PART + entry" (new) between two snapshots of a prefix."""
-    lines = []
+def differences(before, after):
+    """(part, "-" for gone or "+" for new, entry, whether wine changes it by itself) between two
+    snapshots of a prefix."""
+    found = []
     for part in sorted(set(before) | set(after)):
         old, new = set(before.get(part, ())), set(after.get(part, ()))
         for sign, entries in (("-", old - new), ("+", new - old)):
-            lines.extend(f"{part} {sign} {entry}" for entry in sorted(entries)
-                         if keep_volatile or not volatile(part, entry))
-    return lines
+            found.extend((part, sign, entry, volatile(part, entry)) for entry in sorted(entries))
+    return found

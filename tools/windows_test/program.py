@@ -70,9 +70,10 @@ class RunningProgram:
         the page tabs."""
         results = []
         for field in reversed(fields):
+            emptied = self.clipboard.empty() if field == RESULT else None
             self.desktop.key("shift+Tab")
-            if field == RESULT:
-                results.insert(0, self.clipboard.copied_by("ctrl+a", "ctrl+c"))
+            if emptied:
+                results.insert(0, self.clipboard.copied_by("ctrl+a", "ctrl+c", emptied=emptied))
         self.desktop.key("shift+Tab")
         return " ".join(results).replace("\n", " ")
 

@@ -33,14 +33,6 @@ def _joined_lines(text):
     return lines
 
 
-def multi_strings(data):
-    """A multi-string value as read_export gives it (hex(7):...) -> its strings; None for another kind."""
-    if not data.startswith("hex(7):"):
-        return None
-    text = bytes.fromhex(data[len("hex(7):"):].replace(",", "")).decode("utf-16-le")
-    return text.rstrip("\0").split("\0")
-
-
 def read_export(exported):
     """The exported file's bytes -> {key: {value name: text}}, for every key in the file; "" names
     the default value."""
@@ -88,3 +80,34 @@ def wine_file_string(raw):
         return "\0" if escaped == "0" else escaped
 
     return re.sub(r"\\(x[0-9a-fA-F]{1,4}|.)", character, raw)
+
+
+class RegistryEdits:
+    """Changes to the registry gathered into one file for `reg import`: strings set, values and
+    keys deleted ([-key], "name"=-)."""
+
+    def __init__(self):
+        self._deleted_keys = []
+        self._values = {}  # key -> [value lines]
+
+    def __bool__(self):
+        return bool(self._deleted_keys or self._values)
+
+    @staticmethod
+    def _quoted(text):
+        return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+    def set_string(self, key, name, text):
+        self._values.setdefault(key, []).append(f"{self._quoted(name)}={self._quoted(text)}")
+
+    def delete_value(self, key, name):
+        self._values.setdefault(key, []).append(f"{self._quoted(name)}=-")
+
+    def delete_key(self, key):
+        self._deleted_keys.append(key)
+
+    def file(self):
+        """The .reg file's bytes."""
+        sections = [f"[-{full_key_name(key)}]" for key in self._deleted_keys]
+        sections += ["\r\n".join([f"[{full_key_name(key)}]", *lines]) for key, lines in self._values.items()]
+        return "\r\n\r\n".join(["Windows Registry Editor Version 5.00", *sections, ""]).encode("utf-16")

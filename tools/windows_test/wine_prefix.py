@@ -1,15 +1,15 @@
 """A wine prefix for the run, as a context manager: made ready on entry (tools/wine-prefix), and on
 exit, whatever ended the run, given back as it was found. The run changes a prefix only through
-set_value (a registry value, given back as it was on entry) and through the installer and its
-uninstaller; so the exit restores the saved keys, removes every install trace that was not there on
-entry, finishes the uninstallers' own clean-up, and stops the prefix's wine server. It never touches
+set_value (a registry value) and through the installer and its uninstaller; so the exit gives the
+values set back as they were on entry, removes every install trace that was not there on entry,
+finishes the uninstallers' own clean-up, and stops the prefix's wine server. It never touches
 another prefix.
 
-A run that ends normally has ended its programs, and its server undoes it quickest; a run stopped
-midway may have left one running (an installer, a test setting the decimal symbol), which is ended
-first, with the server. The registry as it was, and the installs, are read from the prefix's files,
-on entry before the server starts and on exit once it has stopped; what is left then, or what a program still wrote after the
-undo, is undone in a second round."""
+A run that ends normally has ended its programs, and its running server undoes it quickest; a run
+stopped midway may have left one running (an installer, a test setting the decimal symbol), which
+is ended first, with the server. The registry and the installs are read from the prefix's files:
+on entry before the server starts, on exit once it has stopped; an install left then, or what a
+program still wrote after the undo, is undone in a second round."""
 
 import contextlib
 import collections
@@ -20,7 +20,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from .registry_file import full_key_name, multi_strings, read_export, wine_file_key, wine_file_string
+from .registry_file import RegistryEdits, full_key_name, read_export, wine_file_key, wine_file_string
 
 TOOLS = Path(__file__).resolve().parent.parent
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -73,24 +73,30 @@ class WinePrefix:
         try:
             if kind is not None:
                 self.stop_server()  # no program the run left may write on
-            # With the server running: the saved keys back, the uninstallers' copies gone.
-            self._undo(self._restore_keys, self._finish_uninstallers_clean_up)
+            self._undo(self._restore_values, self._finish_uninstallers_clean_up)
         finally:
             self.stop_server()  # which writes the registry to its files
-        # Then from the files: installs left, and what a program still wrote after the undo above.
         if self._left_behind():
             try:
-                self._undo(self._remove_new_installs, lambda: self._finish_uninstallers_clean_up(always=True))
+                self._undo(self._remove_new_installs, lambda edits: self._finish_uninstallers_clean_up(edits, True))
             finally:
                 self.stop_server()
         return False
 
-    @staticmethod
-    def _undo(*parts):
-        """Runs each part, even when one before it fails."""
-        with contextlib.ExitStack() as undo:
-            for part in reversed(parts):
-                undo.callback(part)
+    def _undo(self, *parts):
+        """Runs each part, even when one before it fails; the registry edits they gather are made
+        with one `reg import` at the end."""
+        edits = RegistryEdits()
+        try:
+            with contextlib.ExitStack() as undo:
+                for part in reversed(parts):
+                    undo.callback(part, edits)
+        finally:
+            if edits:
+                file = self.work / f"{self.name}-undo.reg"
+                file.write_bytes(edits.file())
+                if self.reg("import", self.windows_path(file)) != 0:
+                    print(f"  (the registry of {self.name} could not be given back)", flush=True)
 
     def stop_server(self):
         subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
@@ -177,16 +183,16 @@ class WinePrefix:
         if self.reg("add", key, "/v", name, "/d", text, "/f") != 0:
             raise RuntimeError(f"reg add {key} /v {name} failed in {self.name}")
 
-    def _restore_keys(self):
-        for key, (before, names) in reversed(list(self._set_values.items())):
+    def _restore_values(self, edits):
+        for key, (before, names) in self._set_values.items():
             if before is None:
-                self.reg("delete", key, "/f")
+                edits.delete_key(key)
                 continue
             for name in sorted(names):
                 if name in before:
-                    self.reg("add", key, "/v", name, "/d", before[name], "/f")
+                    edits.set_string(key, name, before[name])
                 else:
-                    self.reg("delete", key, "/v", name, "/f")
+                    edits.delete_value(key, name)
         self._set_values.clear()
 
     # ---- installs: read from the prefix's files, while its server is stopped --------------------
@@ -214,29 +220,27 @@ class WinePrefix:
         return bool(self._install_traces() - self._traces_on_entry or self._uninstaller_copies()
                     or self._only_uninstaller_copies(renames))
 
-    def _remove_new_installs(self):
+    def _remove_new_installs(self, edits):
         """By hand, not by the uninstaller under test: what it leaves is what a failed check saw."""
         for trace in sorted(self._install_traces() - self._traces_on_entry, key=str):
             print(f"  ({self.name}: removing what the run installed: {trace})", flush=True)
             if isinstance(trace, str):
-                self.reg("delete", trace, "/f")
+                edits.delete_key(trace)
             elif trace.is_dir() and not trace.is_symlink():
                 shutil.rmtree(trace)
             else:
                 trace.unlink()
 
     # ---- the uninstallers' temporary copies ----------------------------------------------------
-    def _finish_uninstallers_clean_up(self, always=False):
+    def _finish_uninstallers_clean_up(self, edits, forget_renames=False):
         """Now rather than at the prefix's next start: the uninstallers' copies go, and with them
-        the list of files to delete, when it names nothing else (looked for where there were
-        copies, unless always)."""
+        the list of files to delete. Wine empties that list when a prefix's session starts, and
+        in the run only the uninstallers add to it."""
         copies = self._uninstaller_copies()
         for copy in copies:
             shutil.rmtree(copy)
-        if copies or always:
-            pending = multi_strings((self.values(SESSION_MANAGER) or {}).get(PENDING_RENAMES, ""))
-            if self._only_uninstaller_copies(pending):
-                self.reg("delete", SESSION_MANAGER, "/v", PENDING_RENAMES, "/f")
+        if copies or forget_renames:
+            edits.delete_value(SESSION_MANAGER, PENDING_RENAMES)
 
     def _uninstaller_copies(self):
         drive_c = self.path / "drive_c"
