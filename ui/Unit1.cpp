@@ -10,6 +10,7 @@
 #include "build_settings.h"
 #include "calc/ladder.h"
 #include "calc/ladder_order.h"
+#include "design/designed_font.h"
 #include "design/window_design.h"
 #include "error_display.h"
 #include "handler_binding.h"
@@ -26,6 +27,7 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    zvenar::ui::useDesignedFontFromTheStart(this);
     ui->setupUi(this);
     setWindowTitle(windowTitle().arg(zvenar::ui::Version));  // the design's "%1" is the built version
     for (QAction* action : ui->N1->actions()) {

@@ -5,13 +5,14 @@
 #include "Unit4.h"
 #include "controls/accessibility.h"
 #include "controls/enter_presses_buttons.h"
+#include "design/classic_style.h"
 #include "error_display.h"
 #include "pictures/embedded_resources.h"
+#include "pictures/program_icon.h"
 #include "platform/decimal_mark.h"
 
 #include <QEvent>
 #include <QFont>
-#include <QIcon>
 #include <QStyle>
 
 namespace zvenar::ui {
@@ -21,12 +22,12 @@ ZvenarApplication::ZvenarApplication(int& argc, char** argv)
     setApplicationName(kApplicationTitle);
     setDesktopFileName(QStringLiteral("zvenar"));
     registerEmbeddedResources();
-    setWindowIcon(QIcon(QStringLiteral(":/icon/zvenar.png")));  // every window's icon
+    setWindowIcon(programIcon());  // every window's icon
     // The windows are designed on classic desktop metrics, with a group's caption standing on its
     // frame line. Fusion, Qt's own style on Linux, sets the caption above the frame instead, where
     // it would collide with the designed fields; Qt's Windows style keeps the design.
     if (style()->name() == QLatin1String("fusion")) {
-        setStyle(QStringLiteral("Windows"));
+        setStyle(makeClassicStyle());
     }
     installAccessibleInterfaces();
     installEventFilter(enterPressesButtons_.get());

@@ -2,7 +2,12 @@
 """Builds the application icon from its pixel map: zvenar-icon.txt holds 32 rows of 32 characters,
 one per pixel, each a colour of the classic 16-colour palette below ("." is transparent).
 
-    make_icon.py   writes zvenar.ico (32 x 32, 4 bits per pixel) and zvenar.png beside this file
+    make_icon.py   writes zvenar.ico (32 x 32, 4 bits per pixel), zvenar.png and zvenar.xpm beside
+                   this file
+
+zvenar.xpm is the window icon: Qt reads XPM, which is C source, straight from the program's memory,
+where a PNG would first have Qt look through every image plug-in installed, the costliest part of
+showing the icon.
 """
 import struct
 import zlib
@@ -54,7 +59,17 @@ def png(rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def xpm(rows):
+    colours = [f'"{letter} c #{r:02X}{g:02X}{b:02X}",' for letter, (r, g, b) in PALETTE]
+    lines = [f'"{SIZE} {SIZE} {len(PALETTE) + 1} 1",', '". c None",', *colours]
+    lines += [f'"{row}",' for row in rows]
+    lines[-1] = lines[-1].rstrip(",")
+    return ("/* XPM */\n/* Made by make_icon.py from zvenar-icon.txt. */\n"
+            "static const char* const zvenar_xpm[] = {\n" + "\n".join(lines) + "\n};\n").encode()
+
+
 if __name__ == "__main__":
     rows = read_map()
     (HERE / "zvenar.ico").write_bytes(ico(rows))
     (HERE / "zvenar.png").write_bytes(png(rows))
+    (HERE / "zvenar.xpm").write_bytes(xpm(rows))

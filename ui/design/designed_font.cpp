@@ -1,5 +1,6 @@
 #include "designed_font.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -30,13 +31,11 @@ const Family& lookUp(const QString& family) {
     return *known.insert(family.toCaseFolded(), answer);
 }
 
-}  // namespace
-
-void useDesignedFont(QWidget* window) {
-    const QString designed = window->font().family();
+// The family to show instead of the designed one; empty when the designed one shows Cyrillic.
+QString standInFor(const QString& designed) {
     const Family& face = lookUp(designed);
     if (face.showsCyrillic) {
-        return;
+        return {};
     }
     // A Latin-only copy has two faces of the same design to try first; without any copy, the
     // stand-in is named outright, which spares the font database looking for the missing face.
@@ -46,19 +45,54 @@ void useDesignedFont(QWidget* window) {
     }
     for (const QString& family : standIns) {
         if (lookUp(family).showsCyrillic) {
-            // The window and every control whose design names the face (the bold link, say).
-            QList<QWidget*> widgets = window->findChildren<QWidget*>();
-            widgets.prepend(window);
-            for (QWidget* widget : widgets) {
-                if (widget->font().family() == designed) {
-                    QFont font = widget->font();
-                    font.setFamily(family);
-                    widget->setFont(font);
-                }
-            }
-            return;
+            return family;
         }
     }
+    return {};
+}
+
+// Gives the window the stand-in the moment its design gives it the designed face.
+class StandInFromTheStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            const QString standIn = standInFor(window->font().family());
+            if (!standIn.isEmpty()) {
+                QFont font = window->font();
+                font.setFamily(standIn);
+                window->setFont(font);
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void useDesignedFont(QWidget* window) {
+    const QString designed = window->font().family();
+    const QString standIn = standInFor(designed);
+    if (standIn.isEmpty()) {
+        return;
+    }
+    // The window and every control whose design names the face (the bold link, say).
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (widget->font().family() == designed) {
+            QFont font = widget->font();
+            font.setFamily(standIn);
+            widget->setFont(font);
+        }
+    }
+}
+
+void useDesignedFontFromTheStart(QWidget* window) {
+    window->installEventFilter(new StandInFromTheStart(window));
 }
 
 }  // namespace zvenar::ui

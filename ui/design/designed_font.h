@@ -15,4 +15,9 @@ namespace zvenar::ui {
 // Part of applyDesign (window_design.h).
 void useDesignedFont(QWidget* window);
 
+// For a window whose controls all take its own font: gives it the stand-in as soon as its design
+// sets the designed face, before its controls are made, so that none of them ever looks up the
+// missing face (each face looked up costs the font database a font engine of its own).
+void useDesignedFontFromTheStart(QWidget* window);
+
 }  // namespace zvenar::ui

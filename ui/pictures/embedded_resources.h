@@ -2,7 +2,7 @@
 
 namespace zvenar::ui {
 
-// Makes the pictures carried inside the program (":/icon/...", ":/schematics/...") readable.
+// Makes the circuit pictures carried inside the program (":/schematics/...") readable.
 // Safe to call more than once.
 void registerEmbeddedResources();
 

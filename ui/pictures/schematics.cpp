@@ -3,13 +3,21 @@
 #include "embedded_resources.h"
 #include "jpeg_decoder.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 namespace zvenar::ui {
 
 QImage decodeSchematic(const QByteArray& bytes, const QString& format) {
     if (format == QLatin1String("bmp")) {
-        QImage bitmap = QImage::fromData(bytes, "BMP");
+        // Read by Qt's own bitmap reader alone: left to guess, Qt would load and ask every image
+        // plug-in installed first, which costs more than the picture.
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        QImage bitmap = reader.read();
         if (bitmap.isNull()) {
             throw PictureError("The circuit picture is damaged: not a readable bitmap");
         }
