@@ -4,8 +4,11 @@
 //   - the time from navigation to the first result shown after a scripted calculation, next to the time
 //     a blank page takes to fetch and instantiate the same .wasm file (its imports stubbed), the floor
 //     that any page carrying this calculation has to pay.
-// The two pages are loaded alternately, each in a fresh browser context (an empty cache), and the
-// medians reported.
+//   - the floor the page's own markup sets: the same page with every script and preload taken out,
+//     timed to the moment the scripted calculation above would start (after DOMContentLoaded), next
+//     to the blank page. No script can show a result before that moment.
+// The pages are loaded in turn, each in a fresh browser context (an empty cache), and the medians
+// reported.
 //
 //   node bench/web_load.mjs [ROUNDS]          (tools/bench-web builds the page and runs this)
 import { createServer } from "node:http";
@@ -41,12 +44,21 @@ await WebAssembly.instantiate(module, imports);
 window.benchDone = performance.now();
 </script>`;
 
+// The page without its scripts, module preloads and the .wasm preload: its markup and style sheets.
+const SHELL = readFileSync(join(site, "index.html"), "utf8")
+  .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, "")
+  .replace(/<link rel="(?:modulepreload|preload)"[^>]*>/g, "");
+
 // A static server that counts what it sends.
 let sent = new Map();
 const server = createServer((request, response) => {
   const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
   if (path === "/blank.html") {
     response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(BLANK);
+    return;
+  }
+  if (path === "/shell.html") {
+    response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(SHELL);
     return;
   }
   const file = join(site, normalize(path.endsWith("/") ? `${path}index.html` : path));
@@ -98,6 +110,20 @@ async function pageRun() {
   return time;
 }
 
+// Milliseconds from navigation to where pageRun's calculation starts, for the page without scripts.
+async function shellRun() {
+  const context = await browser.newContext({ locale: "en-US" });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    addEventListener("DOMContentLoaded", () => setTimeout(() => (window.shellReady = performance.now())));
+  });
+  await page.goto(`${base}shell.html`);
+  await page.waitForFunction(() => window.shellReady !== undefined);
+  const time = await page.evaluate(() => window.shellReady);
+  await context.close();
+  return time;
+}
+
 async function blankRun() {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -111,14 +137,17 @@ async function blankRun() {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 await pageRun(); // warm the browser process and the server alike, not measured
 await blankRun();
+await shellRun();
 const pageTimes = [];
 const blankTimes = [];
+const shellTimes = [];
 let firstVisit;
 for (let round = 0; round < rounds; ++round) {
   sent = new Map();
   pageTimes.push(await pageRun());
   firstVisit ??= sent;
   blankTimes.push(await blankRun());
+  shellTimes.push(await shellRun());
 }
 await browser.close();
 server.close();
@@ -139,3 +168,6 @@ const blankMedian = median(blankTimes);
 console.log(`navigation to first result: median ${pageMedian.toFixed(1)} ms over ${rounds} rounds`);
 console.log(`blank page instantiating the same .wasm: median ${blankMedian.toFixed(1)} ms`);
 console.log(`ratio: ${(pageMedian / blankMedian).toFixed(2)} (goal: at most 1.5)`);
+const shellMedian = median(shellTimes);
+console.log(`the page's markup and style sheets alone, to where the calculation starts: median ${shellMedian.toFixed(1)} ms`);
+console.log(`floor ratio: ${(shellMedian / blankMedian).toFixed(2)} (what no script can go below)`);
