@@ -22,15 +22,50 @@ def failure_excerpt(log):
     return lines
 
 
-def check_unit_tests(session, prefix):
-    session.report.section("unit tests under wine")
-    build = session.build
-    # The log stays beside the build; a failing test's whole output is printed.
-    with open(build.ctest_log, "wb") as log:
-        code = subprocess.run(["ctest", "--test-dir", str(build.tree), "--output-on-failure", "-j2"],
+STATUS_LINE = re.compile(r" *[0-9]+/[0-9]+ Test +#[0-9]+: (.*?) \.+ *(\S+) +[0-9.]+ sec$")
+# The first line each test framework writes: a failed test without one never got to run.
+FRAMEWORK_STARTED = ("[==========]", "********* Start testing of")
+
+
+def failed_without_starting(log):
+    """Whether every failed test in the log failed before its test framework wrote a line: under
+    wine, a program that loses its connection to the wine server as it starts ("wine client error:
+    recvmsg") ends like that, in a few hundredths of a second, whatever it would have tested."""
+    outputs = {}  # failed test -> its output
+    current = None
+    for line in log.splitlines():
+        status = STATUS_LINE.match(line)
+        if status:
+            current = status.group(1) if "Passed" not in status.group(2) else None
+            if current is not None:
+                outputs[current] = []
+        elif re.match(r" *Start +[0-9]+:|[0-9]+% tests passed", line):
+            current = None
+        elif current is not None:
+            outputs[current].append(line)
+    return bool(outputs) and not any(marker in line for lines in outputs.values() for line in lines
+                                     for marker in FRAMEWORK_STARTED)
+
+
+def run_ctest(session, prefix, *args, log_mode="wb"):
+    with open(session.build.ctest_log, log_mode) as log:
+        return subprocess.run(["ctest", "--test-dir", str(session.build.tree), "--output-on-failure", *args],
                               env=prefix.env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                               timeout=3600).returncode
-    text = build.ctest_log.read_text(encoding="utf-8", errors="replace")
+
+
+def check_unit_tests(session, prefix):
+    session.report.section("unit tests under wine")
+    # The log stays beside the build; a failing test's whole output is printed.
+    code = run_ctest(session, prefix, "-j2")
+    text = session.build.ctest_log.read_text(encoding="utf-8", errors="replace")
+    if code != 0 and failed_without_starting(text):
+        # Only these run again, one at a time: a test that ran and failed is never given a second go.
+        print("  (tests that failed before they started under wine, run again:)", flush=True)
+        for line in failure_excerpt(text):
+            print("  | " + line, flush=True)
+        code = run_ctest(session, prefix, "--rerun-failed", log_mode="ab")
+        text = session.build.ctest_log.read_text(encoding="utf-8", errors="replace")
     if code == 0:
         for line in text.splitlines():
             if "tests passed" in line:
@@ -38,7 +73,7 @@ def check_unit_tests(session, prefix):
     else:
         for line in failure_excerpt(text):
             print(line, flush=True)
-        print(f"  (the whole log: {build.ctest_log})", flush=True)
+        print(f"  (the whole log: {session.build.ctest_log})", flush=True)
         session.report.fail("unit tests")
 
 
