@@ -51,6 +51,12 @@ QString standInFor(const QString& designed) {
     return {};
 }
 
+void setFamily(QWidget* widget, const QString& family) {
+    QFont font = widget->font();
+    font.setFamily(family);
+    widget->setFont(font);
+}
+
 // Gives the window the stand-in the moment its design gives it the designed face.
 class StandInFromTheStart : public QObject {
 public:
@@ -62,9 +68,7 @@ protected:
             auto* window = static_cast<QWidget*>(watched);
             const QString standIn = standInFor(window->font().family());
             if (!standIn.isEmpty()) {
-                QFont font = window->font();
-                font.setFamily(standIn);
-                window->setFont(font);
+                setFamily(window, standIn);
             }
         }
         return false;
@@ -84,9 +88,7 @@ void useDesignedFont(QWidget* window) {
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
         if (widget->font().family() == designed) {
-            QFont font = widget->font();
-            font.setFamily(standIn);
-            widget->setFont(font);
+            setFamily(widget, standIn);
         }
     }
 }
