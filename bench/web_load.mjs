@@ -3,12 +3,15 @@
 //     for), raw and as gzip would send them;
 //   - the time from navigation to the first result shown after a scripted calculation, next to the time
 //     a blank page takes to fetch and instantiate the same .wasm file (its imports stubbed), the floor
-//     that any page carrying this calculation has to pay.
-//   - the floor the page's own markup sets: the same page with every script and preload taken out,
-//     timed to the moment the scripted calculation above would start (after DOMContentLoaded), next
-//     to the blank page. No script can show a result before that moment.
-// The pages are loaded in turn, each in a fresh browser context (an empty cache), and the medians
-// reported.
+//     that any page carrying this calculation has to pay;
+//   - the floor the page's own markup and style sheets set: the same page with its scripts replaced by
+//     the blank page's instantiation, which then writes a result. No script of the page can show a
+//     result before that;
+//   - the browser's first number format in a new page (where the page reads its decimal mark), which
+//     the first result cannot do without: it costs the same in any page, and the blank page does not
+//     pay it.
+// Every page is loaded the same way, in turn, each in a fresh browser context (an empty cache), and
+// the medians reported.
 //
 //   node bench/web_load.mjs [ROUNDS]          (tools/bench-web builds the page and runs this)
 import { createServer } from "node:http";
@@ -29,9 +32,8 @@ const TYPES = {
   ".png": "image/png", ".jpg": "image/jpeg", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
 };
 
-// The blank page: fetches and instantiates the page's .wasm with every import a stub, then notes the time.
-const BLANK = `<!DOCTYPE html><html lang="en"><title>blank</title><script type="module">
-const module = await WebAssembly.compileStreaming(fetch("zvenar-calc.wasm"));
+// Fetches and instantiates the page's .wasm with every import a stub.
+const INSTANTIATE = `const module = await WebAssembly.compileStreaming(fetch("zvenar-calc.wasm"));
 const imports = {};
 for (const { module: name, name: field, kind } of WebAssembly.Module.imports(module)) {
   imports[name] ??= {};
@@ -40,14 +42,31 @@ for (const { module: name, name: field, kind } of WebAssembly.Module.imports(mod
     : kind === "table" ? new WebAssembly.Table({ initial: 4096, element: "anyfunc" })
     : new WebAssembly.Global({ value: "i32", mutable: true }, 0);
 }
-await WebAssembly.instantiate(module, imports);
+await WebAssembly.instantiate(module, imports);`;
+
+// The blank page: the instantiation, then the time noted; after that, apart, the first number format
+// of the page's process.
+const BLANK = `<!DOCTYPE html><html lang="en"><title>blank</title><script type="module">
+${INSTANTIATE}
 window.benchDone = performance.now();
+const start = performance.now();
+new Intl.NumberFormat().formatToParts(1.5);
+window.numberFormatTime = performance.now() - start;
 </script>`;
 
-// The page without its scripts, module preloads and the .wasm preload: its markup and style sheets.
-const SHELL = readFileSync(join(site, "index.html"), "utf8")
+// The page with its scripts, module preloads and security policy (which would not allow an inline
+// script) taken out, and the instantiation at the end of its body, writing a result where the page's
+// calculation would as soon as it can: run as soon as the body is parsed, not waiting for the style
+// sheets.
+const FLOOR = readFileSync(join(site, "index.html"), "utf8")
+  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, "")
   .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, "")
-  .replace(/<link rel="(?:modulepreload|preload)"[^>]*>/g, "");
+  .replace(/<link rel="modulepreload"[^>]*>/g, "")
+  .replace("</body>", `<script type="module" async>
+${INSTANTIATE}
+document.querySelector("[data-element]").value = "1";
+</script>
+</body>`);
 
 // A static server that counts what it sends.
 let sent = new Map();
@@ -57,8 +76,8 @@ const server = createServer((request, response) => {
     response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(BLANK);
     return;
   }
-  if (path === "/shell.html") {
-    response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(SHELL);
+  if (path === "/floor.html") {
+    response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(FLOOR);
     return;
   }
   const file = join(site, normalize(path.endsWith("/") ? `${path}index.html` : path));
@@ -78,10 +97,11 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 
 const browser = await chromium.launch(chromiumLaunch);
 
-// Milliseconds from navigation to the first result written into a result field. The calculation is
-// scripted inside the page, as soon as its fields exist, so that no round trip of the test driver is
-// counted.
-async function pageRun() {
+// Loads an address in a fresh context, every page alike, and resolves to the milliseconds from
+// navigation to the first result written into a result field, or for the blank page to its own mark.
+// The calculation is scripted inside the page once it is interactive (after every handler of
+// DOMContentLoaded), so that no round trip of the test driver is counted.
+async function load(address, settle = async () => {}) {
   const context = await browser.newContext({ locale: "en-US", serviceWorkers: "allow" });
   const page = await context.newPage();
   await page.addInitScript(() => {
@@ -89,65 +109,50 @@ async function pageRun() {
     Object.defineProperty(HTMLInputElement.prototype, "value", {
       ...value,
       set(text) {
-        if (text && this.dataset.element && window.firstResult === undefined) window.firstResult = performance.now();
+        if (text && this.dataset.element && window.benchDone === undefined) window.benchDone = performance.now();
         value.set.call(this, text);
       },
     });
-    // Once the page is interactive: after every handler of DOMContentLoaded.
     addEventListener("DOMContentLoaded", () => setTimeout(() => {
       const sheet = document.querySelector('[role="tabpanel"]');
+      if (!sheet) return;
       sheet.querySelector('[data-quantity="frequency"]').value = "1000";
       sheet.querySelector('[data-quantity="resistance"]').value = "50";
       sheet.querySelector("button").click();
     }));
   });
-  await page.goto(base);
-  await page.waitForFunction(() => window.firstResult !== undefined);
-  const time = await page.evaluate(() => window.firstResult);
-  // Let the service worker finish keeping its copy, so that its bytes are counted too.
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await context.close();
-  return time;
-}
-
-// Milliseconds from navigation to where pageRun's calculation starts, for the page without scripts.
-async function shellRun() {
-  const context = await browser.newContext({ locale: "en-US" });
-  const page = await context.newPage();
-  await page.addInitScript(() => {
-    addEventListener("DOMContentLoaded", () => setTimeout(() => (window.shellReady = performance.now())));
-  });
-  await page.goto(`${base}shell.html`);
-  await page.waitForFunction(() => window.shellReady !== undefined);
-  const time = await page.evaluate(() => window.shellReady);
-  await context.close();
-  return time;
-}
-
-async function blankRun() {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(`${base}blank.html`);
+  await page.goto(address);
   await page.waitForFunction(() => window.benchDone !== undefined);
   const time = await page.evaluate(() => window.benchDone);
+  await settle(page);
   await context.close();
   return time;
 }
+
+// Let the service worker finish keeping its copy, so that its bytes are counted too.
+const pageRun = () => load(base, (page) => page.evaluate(() => navigator.serviceWorker.ready));
+const floorRun = () => load(`${base}floor.html`);
+const numberFormatTimes = [];
+const blankRun = () => load(`${base}blank.html`, async (page) => {
+  await page.waitForFunction(() => window.numberFormatTime !== undefined);
+  numberFormatTimes.push(await page.evaluate(() => window.numberFormatTime));
+});
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 await pageRun(); // warm the browser process and the server alike, not measured
 await blankRun();
-await shellRun();
+await floorRun();
+numberFormatTimes.length = 0;
 const pageTimes = [];
 const blankTimes = [];
-const shellTimes = [];
+const floorTimes = [];
 let firstVisit;
 for (let round = 0; round < rounds; ++round) {
   sent = new Map();
   pageTimes.push(await pageRun());
   firstVisit ??= sent;
   blankTimes.push(await blankRun());
-  shellTimes.push(await shellRun());
+  floorTimes.push(await floorRun());
 }
 await browser.close();
 server.close();
@@ -168,6 +173,9 @@ const blankMedian = median(blankTimes);
 console.log(`navigation to first result: median ${pageMedian.toFixed(1)} ms over ${rounds} rounds`);
 console.log(`blank page instantiating the same .wasm: median ${blankMedian.toFixed(1)} ms`);
 console.log(`ratio: ${(pageMedian / blankMedian).toFixed(2)} (goal: at most 1.5)`);
-const shellMedian = median(shellTimes);
-console.log(`the page's markup and style sheets alone, to where the calculation starts: median ${shellMedian.toFixed(1)} ms`);
-console.log(`floor ratio: ${(shellMedian / blankMedian).toFixed(2)} (what no script can go below)`);
+const floorMedian = median(floorTimes);
+console.log(`the page's markup and style sheets with the blank page's instantiation, to its result: median ${floorMedian.toFixed(1)} ms`);
+console.log(`floor ratio: ${(floorMedian / blankMedian).toFixed(2)} (what no script of the page can go below)`);
+const numberFormatMedian = median(numberFormatTimes);
+console.log(`the browser's first number format in a new page: median ${numberFormatMedian.toFixed(1)} ms, ` +
+            `${(numberFormatMedian / blankMedian).toFixed(2)} of the blank page (the page needs it for its decimal mark)`);
