@@ -4,6 +4,7 @@
 #include "calc/ladder.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zvenar::analysis {
 

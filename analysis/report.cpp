@@ -4,6 +4,8 @@
 #include "report_figures.h"
 #include "standard_series.h"
 
+#include <utility>
+
 namespace zvenar::analysis {
 
 std::vector<PartRow> standardParts(const Design& design, Series series) {

@@ -29,6 +29,26 @@ list(GET weekday_names ${weekday} weekday_name)
 list(GET month_names ${month_index} month_name)
 set(ZVENAR_RELEASE_DATE_RFC2822 "${weekday_name}, ${release_day_text} ${month_name} ${release_year} 12:00:00 +0000")
 
+# The package is built for the Debian release it is built on: its dependencies are that release's
+# libraries, as dpkg-shlibdeps finds them. Its version says which (0.1~deb12, 0.1~deb13), so the
+# packages of two releases can sit in one folder, and the newer release's sorts higher: a system
+# moved from 12 to 13 takes the 13 package as an upgrade. Elsewhere it is the version alone.
+cmake_host_system_information(RESULT distribution QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+list(GET distribution 0 distribution_id)
+list(GET distribution 1 distribution_version)
+if(distribution_id STREQUAL "debian" AND distribution_version MATCHES "^[0-9]+$")
+  set(debian_release_default ${distribution_version})
+else()
+  set(debian_release_default "")
+endif()
+set(ZVENAR_DEBIAN_RELEASE "${debian_release_default}"
+    CACHE STRING "The Debian release the package is for, its major version (empty: none named)")
+if(ZVENAR_DEBIAN_RELEASE)
+  set(ZVENAR_PACKAGE_VERSION "${PROJECT_VERSION}~deb${ZVENAR_DEBIAN_RELEASE}")
+else()
+  set(ZVENAR_PACKAGE_VERSION "${PROJECT_VERSION}")
+endif()
+
 set(debian_dir ${PROJECT_SOURCE_DIR}/resources/debian)
 set(docs_dir ${CMAKE_INSTALL_DATADIR}/doc/zvenar)
 set(generated_dir ${PROJECT_BINARY_DIR}/package)
@@ -80,6 +100,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "load resistance, in a window with Russian captions or with zvenar-cli.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${ZVENAR_PACKAGE_VERSION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")

@@ -1,6 +1,7 @@
 #include "json_reader.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace zvenar::test {
 namespace {
@@ -75,7 +76,7 @@ private:
                 std::string name = string();
                 skipSpace();
                 expect(':');
-                v.members.emplace_back(std::move(name), value());
+                v.members.push_back({std::move(name), value()});
                 skipSpace();
                 more = comma();
             }
@@ -234,7 +235,7 @@ const JsonValue& JsonValue::operator[](std::string_view name) const {
 std::vector<std::string> JsonValue::keys() const {
     std::vector<std::string> names;
     for (const auto& member : members) {
-        names.push_back(member.first);
+        names.push_back(member.name);
     }
     return names;
 }

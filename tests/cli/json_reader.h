@@ -6,10 +6,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zvenar::test {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -18,12 +19,19 @@ struct JsonValue {
     double number = 0;  // strtod of the number's text
     std::string text;   // a string's value, or a number's text as written
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;  // in document order
+    // In document order. A pair of a string and a JsonValue would need JsonValue complete where it
+    // is still being declared, which clang's checks of std::pair's constructors refuse.
+    std::vector<JsonMember> members;
 
     // The member of that name; std::out_of_range if this is no object or has none.
     const JsonValue& operator[](std::string_view name) const;
     // The members' names in document order.
     std::vector<std::string> keys() const;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 class JsonSyntaxError : public std::runtime_error {

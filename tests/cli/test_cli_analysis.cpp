@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -238,7 +239,7 @@ TEST(CliAnalysis, JsonDocumentsHoldWhatTheTextsHold) {
         EXPECT_EQ(point.keys(), split(kCsvHeader, ','));
         const std::vector<std::string> row = split(rows[k + 1], ',');
         for (std::size_t column = 0; column < 4; ++column) {
-            EXPECT_EQ(point.members[column].second.number, number(row[column])) << rows[k + 1];
+            EXPECT_EQ(point.members[column].value.number, number(row[column])) << rows[k + 1];
         }
     }
 

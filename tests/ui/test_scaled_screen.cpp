@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include <initializer_list>
+
 namespace {
 
 // Every screen at 200 %, set before the application object reads it.

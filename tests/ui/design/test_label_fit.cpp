@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QStyle>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {

@@ -13,7 +13,9 @@
 #include <QSignalSpy>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
