@@ -1,9 +1,11 @@
-// What the program does to show its main window: nothing that makes Qt load its image plug-ins, a
-// window icon that is the desktop's, and a menu bar arrow that is the style's own when drawn.
+// What the program does to show its main window: no window but the main one and its menus, nothing
+// that makes Qt load its image plug-ins, a window icon that is the desktop's, and a menu bar arrow
+// that is the style's own when drawn.
 #include "pictures/program_icon.h"
 #include "ui_test_support.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyle>
@@ -58,6 +60,24 @@ private Q_SLOTS:
 #else
         QSKIP("Qt's plug-ins are part of the program here");
 #endif
+    }
+
+    // About, Help and the response window wait until they are chosen: made before the main window
+    // maps, each would cost its controls, fonts and pictures at every start.
+    void theMainWindowShowsWithoutMakingAnyOtherWindow() {
+        zvenar::test::application().createMainWindow();
+        const auto destroy = qScopeGuard([] { zvenar::test::application().destroyWindows(); });
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QStringList others;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const auto* menu = qobject_cast<QMenu*>(window);
+            const bool mainWindowsMenu = menu != nullptr && Form1->isAncestorOf(menu->parentWidget()) && menu->isHidden();
+            if (window != Form1 && !mainWindowsMenu) {
+                others << QString::fromLatin1(window->metaObject()->className());
+            }
+        }
+        QCOMPARE(others, QStringList());
     }
 
     void theMenuBarArrowIsTheStylesOwn() {
