@@ -50,10 +50,8 @@ bool positiveFinite(double value) { return std::isfinite(value) && value > 0; }
 void checkCircuit(const Circuit& circuit) {
     // The elements first: a negative frequency or load shows in them, and they are what the user reads.
     for (const Element element : elementsFromSource(circuit.order)) {
-        if (!positiveFinite(circuit.values[static_cast<std::size_t>(element)])) {
-            throw AnalysisError("The filter cannot be analysed: " + std::string(elementName(element)) +
-                                " is not a positive value");
-        }
+        checkElementValue(element, circuit.values[static_cast<std::size_t>(element)], circuit.referenceHz,
+                          circuit.loadOhms);
     }
     if (!positiveFinite(circuit.referenceHz) || !positiveFinite(circuit.loadOhms)) {
         throw AnalysisError("The filter cannot be analysed: the frequency and the load must be positive");
@@ -64,6 +62,15 @@ void checkCircuit(const Circuit& circuit) {
 }
 
 }  // namespace
+
+void checkElementValue(Element element, double value, double frequencyHz, double loadOhms) {
+    if (positiveFinite(value)) return;
+    // The calculation itself reports an element too large for a double; one too small becomes 0.
+    const bool underflowed = value == 0 && positiveFinite(frequencyHz) && positiveFinite(loadOhms);
+    const std::string problem =
+        underflowed ? " is too small to analyse: its value underflowed to 0" : " is not a positive value";
+    throw AnalysisError("The filter cannot be analysed: " + std::string(elementName(element)) + problem);
+}
 
 Circuit circuitOf(const Design& design, double sourceOhms) {
     Circuit circuit;

@@ -45,6 +45,11 @@ struct Circuit {
     double referenceHz = 0;
 };
 
+// AnalysisError unless an element's value is positive and finite, naming the element; and where the
+// design's frequency and load are positive, a value of 0 can only have underflowed ("1e308 Hz,
+// 1e308 Ω" gives C1 of 10^-610 µF), which the message says.
+void checkElementValue(Element element, double value, double frequencyHz, double loadOhms);
+
 // The design as a circuit (mH to H, µF to F). AnalysisError unless every element, the load and the
 // frequency are positive and finite, or when sourceOhms is negative or not finite.
 Circuit circuitOf(const Design& design, double sourceOhms = 0);

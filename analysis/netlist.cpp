@@ -55,6 +55,8 @@ std::string spiceNetlist(const Circuit& circuit, const NetlistTitle& title) {
     }
     netlist += "RL out 0 " + exactText(circuit.loadOhms) + "\n";
     netlist += ".ac dec 50 " + exactText(f / 100) + " " + exactText(f * 100) + "\n";
+    // What "ngspice -b" prints of the sweep: without a .print line a batch run simulates nothing.
+    netlist += ".print ac vdb(out) vp(out)\n";
     netlist += ".end\n";
     return netlist;
 }

@@ -9,7 +9,8 @@
 
 namespace zvenar::analysis {
 
-std::string exactText(double value) { return shortestDigits(value); }
+// + 0.0 turns -0 into 0 and leaves every other value as it is.
+std::string exactText(double value) { return shortestDigits(value + 0.0); }
 
 std::string significantText(double value, int digits, char32_t decimalMark) {
     if (std::isnan(value)) return "NAN";

@@ -5,8 +5,9 @@
 
 namespace zvenar::analysis {
 
-// The shortest text that reads back to the same double, with "." ("0.015", "1e-07", "15.0087537800414").
-// For CSV, JSON and the SPICE netlist.
+// The shortest text that reads back to the same double, with "." ("0.015", "1e-07", "15.0087537800414"),
+// and zero as "0" whatever its sign: a level of -0 dB is no attenuation. For CSV, JSON and the SPICE
+// netlist.
 std::string exactText(double value);
 
 // `digits` significant digits (1 to 17), trailing zeros dropped, fixed notation for magnitudes from

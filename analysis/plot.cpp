@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace zvenar::analysis {
@@ -137,11 +138,13 @@ Quantity quantityOf(const FilterReport& report, PlotKind kind, double& delayScal
 
 std::string describe(const FilterReport& report, PlotKind kind, char32_t mark) {
     const std::vector<ResponsePoint>& r = report.designedResponse;
-    std::string text = "Частота среза по уровню " + kMinus + "3 дБ: " +
-                       significantText(report.designedCutoffHz, 6, mark) + " Гц";
+    const auto cutoff = [mark](const std::optional<double>& hz) {
+        return hz ? significantText(*hz, 6, mark) + " Гц" : std::string("нет");
+    };
+    std::string text = "Частота среза по уровню " + kMinus + "3 дБ: " + cutoff(report.designedCutoffHz);
     if (report.standard) {
         text += ", с номиналами " + std::string(seriesName(*report.options.series)) + ": " +
-                significantText(report.standardCutoffHz, 6, mark) + " Гц";
+                cutoff(report.standardCutoffHz);
     }
     text += ". ";
     if (kind == PlotKind::Magnitude) {
@@ -270,8 +273,8 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
         scene.texts.push_back({{x - 4, frame.bottom - 6}, "f = " + frequencyLabel(f, 6, mark), TextAnchor::End,
                                kFontSize, kMarker, false});
     }
-    const double cutoff = report.designedCutoffHz;
-    if (kind == PlotKind::Magnitude && cutoff >= report.fromHz && cutoff <= report.toHz) {
+    const double cutoff = report.designedCutoffHz.value_or(0);
+    if (kind == PlotKind::Magnitude && report.designedCutoffHz && cutoff >= report.fromHz && cutoff <= report.toHz) {
         const double level = report.designedResponse.empty() ? 0 : magnitudeDbAt(report.designed, cutoff);
         const double x = frame.x(cutoff), y = frame.y(level);
         scene.paths.push_back({{{frame.left, y}, {frame.right, y}}, kMarker, 0.8, true, false});

@@ -16,10 +16,7 @@ std::vector<PartRow> standardParts(const Design& design, Series series) {
         row.element = element;
         row.designedText = design.texts[k];
         row.designed = design.elements[k];
-        if (!(row.designed > 0)) {
-            throw AnalysisError("The filter cannot be analysed: " + std::string(elementName(element)) +
-                                " is not a positive value");
-        }
+        checkElementValue(element, row.designed, design.frequencyHz, design.loadOhms);
         row.standard = nearestStandardValue(row.designed, series);
         row.deviationPercent = deviationPercent(row.designed, row.standard);
         rows.push_back(std::move(row));
@@ -39,7 +36,7 @@ FilterReport analyseFilter(const Design& design, const AnalysisOptions& options,
     report.designed = circuitOf(design, options.sourceOhms);
     report.frequenciesHz = logSpacedFrequencies(report.fromHz, report.toHz, options.points);
     report.designedResponse = response(report.designed, report.frequenciesHz);
-    report.designedCutoffHz = cutoffHz(report.designed);
+    report.designedCutoffHz = cutoffHzWithinRange(report.designed);
     report.magnitudeAtDesignDb = magnitudeDbAt(report.designed, design.frequencyHz);
 
     if (options.series) {
@@ -52,7 +49,7 @@ FilterReport analyseFilter(const Design& design, const AnalysisOptions& options,
         }
         report.standard = withValues(report.designed, values);
         report.standardResponse = response(*report.standard, report.frequenciesHz);
-        report.standardCutoffHz = cutoffHz(*report.standard);
+        report.standardCutoffHz = cutoffHzWithinRange(*report.standard);
     }
     if (withTolerance) {
         report.tolerance = toleranceAnalysis(report.nominal(), report.tolerancePercent, options.samples, options.seed,

@@ -32,7 +32,7 @@ struct FilterReport {
     Circuit designed;
     std::vector<double> frequenciesHz;
     std::vector<ResponsePoint> designedResponse;
-    double designedCutoffHz = 0;
+    std::optional<double> designedCutoffHz;  // none when it lies beyond 10^±12 times the frequency
     // |H| in dB at the entered frequency (negative: an attenuation of -x dB).
     double magnitudeAtDesignDb = 0;
 
@@ -40,7 +40,7 @@ struct FilterReport {
     std::vector<PartRow> parts;  // from the source side
     std::optional<Circuit> standard;
     std::vector<ResponsePoint> standardResponse;
-    double standardCutoffHz = 0;
+    std::optional<double> standardCutoffHz;
 
     // Around the nominal circuit: the standard parts with a series, the designed ones without.
     ToleranceResult tolerance;

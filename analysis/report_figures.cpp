@@ -2,6 +2,9 @@
 
 #include "number_format.h"
 
+#include <optional>
+#include <string>
+
 namespace zvenar::analysis {
 
 namespace {
@@ -21,8 +24,10 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     ReportFigures figures;
     figures.frequency = figure(report.design.frequencyHz);
     figures.load = figure(report.design.loadOhms);
-    figures.cutoff = figure(report.designedCutoffHz);
-    if (report.standard) figures.standardCutoff = figure(report.standardCutoffHz);
+    // A dash where the -3 dB point lies out of reach (a source far above the load).
+    const auto cutoff = [&figure](const std::optional<double>& hz) { return hz ? figure(*hz) : std::string("—"); };
+    figures.cutoff = cutoff(report.designedCutoffHz);
+    if (report.standard) figures.standardCutoff = cutoff(report.standardCutoffHz);
     // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
     figures.attenuation = figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
     figures.tolerance = figure(report.tolerancePercent);

@@ -13,7 +13,7 @@ namespace zvenar::analysis {
 struct ReportFigures {
     std::string frequency;       // the design's frequency, Hz
     std::string load;            // its load, ohms
-    std::string cutoff;          // the designed parts' -3 dB frequency, Hz
+    std::string cutoff;          // the designed parts' -3 dB frequency, Hz ("—" when there is none)
     std::string standardCutoff;  // the standard parts', Hz (empty without a series)
     std::string attenuation;     // dB at the entered frequency, positive when it is attenuated
     std::string tolerance;       // %

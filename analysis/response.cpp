@@ -106,7 +106,7 @@ double magnitudeDbAt(const Circuit& circuit, double frequencyHz) {
     return decibelsOf(squaredModulus(denominatorOf(circuit), frequencyHz / circuit.referenceHz));
 }
 
-double cutoffHz(const Circuit& circuit) {
+std::optional<double> cutoffHzWithinRange(const Circuit& circuit) {
     const Denominator denominator = denominatorOf(circuit);
     // |H| = |H(0)| / sqrt 2 where |D|^2 = 2 D(0)^2.
     const double level = 2 * denominator.d[0] * denominator.d[0];
@@ -117,13 +117,13 @@ double cutoffHz(const Circuit& circuit) {
     double low = 1.0 / 16;
     while (above(low)) {
         low /= 2;
-        if (low < lowest) throw AnalysisError("The filter has no -3 dB frequency within its range");
+        if (low < lowest) return std::nullopt;
     }
     double high = low * step;
     while (!above(high)) {
         low = high;
         high *= step;
-        if (high > highest) throw AnalysisError("The filter has no -3 dB frequency within its range");
+        if (high > highest) return std::nullopt;
     }
     for (;;) {
         const double middle = low + (high - low) / 2;
@@ -131,6 +131,11 @@ double cutoffHz(const Circuit& circuit) {
         (above(middle) ? high : low) = middle;
     }
     return high * circuit.referenceHz;
+}
+
+double cutoffHz(const Circuit& circuit) {
+    if (const std::optional<double> cutoff = cutoffHzWithinRange(circuit)) return *cutoff;
+    throw AnalysisError("The filter has no -3 dB frequency within its range");
 }
 
 }  // namespace zvenar::analysis

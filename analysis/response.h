@@ -17,6 +17,7 @@
 
 #include "circuit.h"
 
+#include <optional>
 #include <vector>
 
 namespace zvenar::analysis {
@@ -45,7 +46,9 @@ double decibelsOfSquaredMagnitude(double squaredMagnitude);
 
 // The -3 dB frequency: the lowest frequency found, scanning upward from well below the passband,
 // where |H| falls to 1/sqrt(2) of its DC value R / (R + Rs); found by bisection to the last bit.
-// AnalysisError when there is none within 10^-12 to 10^12 times the reference frequency.
+// std::nullopt when there is none within 10^-12 to 10^12 times the reference frequency.
+std::optional<double> cutoffHzWithinRange(const Circuit& circuit);
+// The same, with AnalysisError when there is none.
 double cutoffHz(const Circuit& circuit);
 
 }  // namespace zvenar::analysis

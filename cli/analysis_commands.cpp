@@ -9,6 +9,8 @@
 #include "analysis/report_figures.h"
 #include "json_writer.h"
 
+#include <optional>
+
 namespace zvenar::cli {
 namespace {
 
@@ -18,7 +20,7 @@ using analysis::FilterReport;
 constexpr double kPlotWidth = 800;
 constexpr double kPlotHeight = 500;
 
-double nominalCutoffHz(const FilterReport& report) {
+std::optional<double> nominalCutoffHz(const FilterReport& report) {
     return report.standard ? report.standardCutoffHz : report.designedCutoffHz;
 }
 
@@ -40,11 +42,25 @@ JsonWriter beginDocument(std::string_view command, const FilterReport& report) {
     return json;
 }
 
+// A -3 dB frequency, or null where there is none within reach.
+void numberOrNull(JsonWriter& json, const std::optional<double>& value) {
+    if (value) {
+        json.number(*value);
+    } else {
+        json.null();
+    }
+}
+
+std::optional<double> cutoffDeviationPercent(const FilterReport& report) {
+    if (!report.designedCutoffHz || !report.standardCutoffHz) return std::nullopt;
+    return analysis::deviationPercent(*report.designedCutoffHz, *report.standardCutoffHz);
+}
+
 std::string endDocument(JsonWriter& json) { return json.endObject().text() + '\n'; }
 
 std::string responseJson(const FilterReport& report) {
     JsonWriter json = beginDocument("response", report);
-    json.key("cutoff_hz").number(nominalCutoffHz(report));
+    numberOrNull(json.key("cutoff_hz"), nominalCutoffHz(report));
     json.key("response").beginArray();
     for (const analysis::ResponsePoint& point : report.nominalResponse()) {
         json.beginObject();
@@ -72,19 +88,21 @@ std::string response(const FilterReport& report, OutputFormat format) {
 }
 
 std::string partsText(const FilterReport& report, char32_t decimalMark) {
-    const auto value = [decimalMark](double number) {
-        return analysis::significantText(number, kValueDigits, decimalMark);
+    // A -3 dB frequency out of reach, and so its deviation, is "none".
+    const auto value = [decimalMark](std::optional<double> number) {
+        return number ? analysis::significantText(*number, kValueDigits, decimalMark) : std::string("none");
     };
-    const auto percent = [decimalMark](double number) {
-        return analysis::significantText(number, kPercentDigits, decimalMark);
+    const auto percent = [decimalMark](std::optional<double> number) {
+        return number ? analysis::significantText(*number, kPercentDigits, decimalMark) : std::string("none");
     };
     std::string out;
     for (const analysis::PartRow& row : report.parts) {
         out.append(analysis::elementName(row.element)).append("\t").append(row.designedText).append("\t");
         out.append(value(row.standard)).append("\t").append(percent(row.deviationPercent)).append("\n");
     }
+    const std::optional<double> deviation = cutoffDeviationPercent(report);
     out.append("cutoff\t").append(value(report.designedCutoffHz)).append("\t").append(value(report.standardCutoffHz));
-    out.append("\t").append(percent(analysis::deviationPercent(report.designedCutoffHz, report.standardCutoffHz))).append("\n");
+    out.append("\t").append(percent(deviation)).append("\n");
     return out;
 }
 
@@ -103,9 +121,9 @@ std::string partsJson(const FilterReport& report) {
     }
     json.endArray();
     json.key("cutoff").beginObject();
-    json.key("designed_hz").number(report.designedCutoffHz);
-    json.key("standard_hz").number(report.standardCutoffHz);
-    json.key("deviation_percent").number(analysis::deviationPercent(report.designedCutoffHz, report.standardCutoffHz));
+    numberOrNull(json.key("designed_hz"), report.designedCutoffHz);
+    numberOrNull(json.key("standard_hz"), report.standardCutoffHz);
+    numberOrNull(json.key("deviation_percent"), cutoffDeviationPercent(report));
     json.endObject();
     return endDocument(json);
 }

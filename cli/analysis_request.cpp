@@ -5,7 +5,9 @@
 #include "calc/ladder_order.h"
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -166,6 +168,10 @@ std::optional<AnalysisCommand> analysisCommandNamed(std::string_view word) {
         }
     }
     return std::nullopt;
+}
+
+bool isAnalysisOption(std::string_view word) {
+    return std::any_of(std::begin(kOptions), std::end(kOptions), [word](const OptionName& entry) { return entry.name == word; });
 }
 
 AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, char32_t decimalMark) {

@@ -50,6 +50,8 @@ struct AnalysisRequest {
 
 // "response", "parts", "tolerance", "netlist"; std::nullopt for any other word.
 std::optional<AnalysisCommand> analysisCommandNamed(std::string_view word);
+// Whether a word is the name of an analysis command's option ("--series", not "--series=E6").
+bool isAnalysisOption(std::string_view word);
 
 // args[0] is the command's name, then ORDER FREQUENCY RESISTANCE and the options. OptionError for:
 // an unknown command name, fewer than three design arguments, an ORDER other than 1 to 4, an argument

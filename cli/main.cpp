@@ -29,6 +29,7 @@
 #include "calc/utf8.h"
 #include "console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,7 +67,7 @@ constexpr std::string_view kUsage =
     "             [--source-resistance OHMS] [--format text|json]\n"
     "             samples<TAB>N, then cutoff_p5, cutoff_p50, cutoff_p95<TAB>Hz (Monte-Carlo)\n"
     "  netlist    [--series S] [--source-resistance OHMS]\n"
-    "             a SPICE netlist of the circuit, for ngspice\n"
+    "             a SPICE netlist of the circuit; ngspice -b prints its sweep\n"
     "  --from HZ, --to HZ   the response's range, log-spaced, both ends included\n"
     "                       (default FREQUENCY / 100 to FREQUENCY * 100)\n"
     "  --points N           2 to 10000 (default 201)\n"
@@ -204,6 +205,23 @@ int usageError(std::string_view problem) {
     return kUsageError;
 }
 
+// What is wrong with arguments that are neither a command line of an analysis command nor ORDER
+// FREQUENCY RESISTANCE: the misplaced option or the unknown command, by name, where there is one.
+std::string problemOf(std::span<const std::string_view> args) {
+    const std::string_view first = args.front();
+    const auto quoted = [](std::string_view text) { return "'" + zvenar::cli::boundedText(text) + "'"; };
+    if (zvenar::cli::isAnalysisOption(first)) {
+        return std::string(first) + " must come after the command and its ORDER FREQUENCY RESISTANCE";
+    }
+    if (first.starts_with("-") && !zvenar::LadderOrderFromText(first)) {
+        return "unknown option " + quoted(first);
+    }
+    if (!zvenar::LadderOrderFromText(first) && args.size() != 3) {
+        return "unknown command " + quoted(first) + "; the commands are response, parts, tolerance and netlist";
+    }
+    return "expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input";
+}
+
 int printText(std::string_view text) {
     Output output;
     output.write(text);
@@ -240,7 +258,8 @@ int main(int argc, char** argv) {
         return printText("zvenar-cli " ZVENAR_VERSION "\n");
     }
     char32_t decimalMark = zvenar::kDefaultDecimalMark;
-    if (!args.empty() && args[0] == "--decimal-mark") {
+    const bool markGivenFirst = !args.empty() && args[0] == "--decimal-mark";
+    if (markGivenFirst) {
         const std::optional<char32_t> mark =
             args.size() >= 2 ? zvenar::DecimalMarkFromSymbol(args[1], zvenar::DecimalSymbolRule::ExactlyOneCharacter)
                              : std::nullopt;
@@ -251,14 +270,19 @@ int main(int argc, char** argv) {
         decimalMark = *mark;
         args.erase(args.begin(), args.begin() + 2);
     }
+    // It sets how every number reads, the command's and the design's alike, so it comes first, once.
+    if (std::find(args.begin(), args.end(), "--decimal-mark") != args.end()) {
+        return usageError(markGivenFirst ? "--decimal-mark given twice"
+                                         : "--decimal-mark must come first, before the command or ORDER");
+    }
     if (args.empty()) {
         return runBatch(decimalMark);
     }
     if (zvenar::cli::analysisCommandNamed(args[0])) {
         return runAnalysis(args, decimalMark);
     }
-    if (args.size() != 3) {
-        return usageError("expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input");
+    if (args.size() != 3 || zvenar::cli::isAnalysisOption(args[0])) {
+        return usageError(problemOf(args));
     }
     const std::optional<int> order = zvenar::LadderOrderFromText(args[0]);
     if (!order) {

@@ -12,6 +12,9 @@
 namespace zvenar::analysis {
 namespace {
 
+// The table a batch run prints; without it "ngspice -b" runs no simulation.
+constexpr const char* kPrint = ".print ac vdb(out) vp(out)";
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -35,12 +38,12 @@ TEST(NetlistTest, EachOrderIsWiredFromInToOut) {
         int order;
         std::vector<std::string> cards;
     } cases[] = {
-        {1, {"V1 in 0 AC 1", "L1 in out {L1}", "RL out 0 50", ".ac dec 50 10 1e+05", ".end"}},
-        {2, {"V1 in 0 AC 1", "L1 in out {L1}", "C1 out 0 {C1}", "RL out 0 50", ".ac dec 50 10 1e+05", ".end"}},
+        {1, {"V1 in 0 AC 1", "L1 in out {L1}", "RL out 0 50", ".ac dec 50 10 1e+05", kPrint, ".end"}},
+        {2, {"V1 in 0 AC 1", "L1 in out {L1}", "C1 out 0 {C1}", "RL out 0 50", ".ac dec 50 10 1e+05", kPrint, ".end"}},
         {3, {"V1 in 0 AC 1", "L1 in n1 {L1}", "C1 n1 0 {C1}", "L2 n1 out {L2}", "RL out 0 50", ".ac dec 50 10 1e+05",
-             ".end"}},
+             kPrint, ".end"}},
         {4, {"V1 in 0 AC 1", "L1 in n1 {L1}", "C1 n1 0 {C1}", "L2 n1 out {L2}", "C2 out 0 {C2}", "RL out 0 50",
-             ".ac dec 50 10 1e+05", ".end"}},
+             ".ac dec 50 10 1e+05", kPrint, ".end"}},
     };
     for (const auto& c : cases) {
         const Circuit circuit = circuitOf(designLadder(c.order, "1000", "50", U'.'));

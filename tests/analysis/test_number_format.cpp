@@ -41,6 +41,7 @@ TEST(NumberFormatTest, ExactTextReadsBackToTheSameDouble) {
     EXPECT_EQ(exactText(0.015), "0.015");
     EXPECT_EQ(exactText(1e-7), "1e-07");
     EXPECT_EQ(exactText(-3.0102999566398121), "-3.010299956639812");
+    EXPECT_EQ(exactText(-0.0), "0");  // a level of -0 dB, which -10 log10 1 gives
     std::mt19937_64 random(3);
     for (int k = 0; k < 10000; ++k) {
         double value;

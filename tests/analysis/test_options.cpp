@@ -95,7 +95,8 @@ TEST(ReportTest, StandardPartsReplaceTheDesignedOnes) {
     ASSERT_TRUE(r.standard.has_value());
     EXPECT_EQ(r.standard->values[1], 5.1e-6);
     EXPECT_EQ(&r.nominal(), &*r.standard);
-    EXPECT_NEAR(r.standardCutoffHz, 803.02, 0.01);
+    ASSERT_TRUE(r.standardCutoffHz);
+    EXPECT_NEAR(*r.standardCutoffHz, 803.02, 0.01);
     EXPECT_EQ(r.tolerancePercent, 5);
     EXPECT_EQ(r.tolerance.bandLowDb.size(), 201u);
     EXPECT_EQ(r.frequenciesHz.size(), 201u);

@@ -174,11 +174,24 @@ TEST(ResponseTest, DesignsThatAreNotCircuitsAreRefused) {
     // Negative frequency and load give positive elements, but no circuit has them.
     EXPECT_THROW(circuitOf(designLadder(2, "-1000", "-50", U'.')), AnalysisError);
     EXPECT_THROW(circuitOf(designLadder(2, "1000", "50", U'.'), -1), AnalysisError);
-    try {
-        circuitOf(designLadder(3, "-5", "50", U'.'));
-        FAIL();
-    } catch (const AnalysisError& error) {
-        EXPECT_STREQ(error.what(), "The filter cannot be analysed: L1 is not a positive value");
+    const struct {
+        int order;
+        const char* frequency;
+        const char* load;
+        const char* message;
+    } cases[] = {
+        {3, "-5", "50", "The filter cannot be analysed: L1 is not a positive value"},
+        {1, "1000", "0", "The filter cannot be analysed: L1 is not a positive value"},
+        // A value below the doubles, from texts that read: named as such, not as a negative one.
+        {2, "1e308", "1e308", "The filter cannot be analysed: C1 is too small to analyse: its value underflowed to 0"},
+    };
+    for (const auto& c : cases) {
+        try {
+            circuitOf(designLadder(c.order, c.frequency, c.load, U'.'));
+            ADD_FAILURE() << c.frequency << " " << c.load;
+        } catch (const AnalysisError& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.frequency << " " << c.load;
+        }
     }
 }
 

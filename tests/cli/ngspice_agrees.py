@@ -2,8 +2,10 @@
 """zvenar-cli's response against ngspice's AC analysis of the netlist zvenar-cli writes.
 
 For orders 1 to 4, with the designed and with the standard E24 parts, with and without a source
-resistance: the netlist goes to ngspice as it stands, with a .control block of ours that runs it and
-writes V(out) in dB at its .ac frequencies (".ac dec N FROM TO": N points a decade, FROM and TO
+resistance: the netlist runs in "ngspice -b" exactly as written, whose printed table must have a row
+of vdb(out) and vp(out) at each .ac frequency agreeing with zvenar-cli to the digits printed; and
+it runs again with a .control block of ours that writes V(out) in dB with all its digits at its .ac
+frequencies (".ac dec N FROM TO": N points a decade, FROM and TO
 included); zvenar-cli response is asked for the same points (--from FROM --to TO --points
 N * decades + 1). Every magnitude must agree within 1e-4 dB. A missing ngspice fails the test.
 
@@ -63,10 +65,22 @@ def ngspice_magnitudes(netlist, folder):
     return [(float(f), float(db)) for f, db in rows]
 
 
+def batch_table(netlist):
+    """The rows (frequency, dB, phase in radians) that "ngspice -b" prints for the netlist as it
+    stands, read from standard input as a user would pipe it."""
+    result = subprocess.run(["ngspice", "-b"], input=netlist, capture_output=True, text=True, check=False)
+    if result.returncode != 0:
+        raise RuntimeError(f"ngspice -b exited {result.returncode}: {(result.stdout + result.stderr).strip()[-400:]}")
+    if not re.search(r"^Index\s+frequency\s+vdb\(out\)\s+vp\(out\)\s*$", result.stdout, re.MULTILINE):
+        raise RuntimeError("ngspice -b printed no table of vdb(out) and vp(out):\n" + result.stdout[-400:])
+    rows = re.findall(r"^\d+\t(\S+)\t(\S+)\t(\S+)\t?$", result.stdout, re.MULTILINE)
+    return [(float(f), float(db), float(phase)) for f, db, phase in rows]
+
+
 def zvenar_magnitudes(cli, design, variant, start, stop, points):
     csv = run([cli, "response", *design, "--from", start, "--to", stop, "--points", str(points), *variant])
     rows = [line.split(",") for line in csv.splitlines()[1:]]
-    return [(float(row[0]), float(row[1])) for row in rows]
+    return [(float(row[0]), float(row[1]), float(row[2])) for row in rows]
 
 
 def compare(cli, design, variant, folder):
@@ -79,16 +93,25 @@ def compare(cli, design, variant, folder):
     points = per_decade * round(math.log10(float(stop) / float(start))) + 1
     spice = ngspice_magnitudes(netlist, folder)
     ours = zvenar_magnitudes(cli, design, variant, start, stop, points)
-    if len(spice) != points or len(ours) != points:
-        raise RuntimeError(f"{len(spice)} points from ngspice, {len(ours)} from zvenar-cli, {points} expected")
+    printed = batch_table(netlist)
+    if len(spice) != points or len(ours) != points or len(printed) != points:
+        raise RuntimeError(f"{len(spice)} points from ngspice, {len(printed)} printed by ngspice -b, "
+                           f"{len(ours)} from zvenar-cli, {points} expected")
+    for (printed_f, printed_db, printed_rad), (our_f, our_db, our_deg) in zip(printed, ours):
+        # Six significant digits printed; the phase in radians, ours in degrees within -180 to 180.
+        phase_error = abs(math.remainder(math.radians(our_deg) - printed_rad, 2 * math.pi))
+        if (not math.isclose(printed_f, our_f, rel_tol=1e-5) or abs(printed_db - our_db) > 1e-5 * abs(our_db) + 1e-9
+                or phase_error > 1e-5 * abs(printed_rad) + 1e-9):
+            raise RuntimeError(f"ngspice -b printed {printed_f} Hz, {printed_db} dB, {printed_rad} rad; "
+                               f"zvenar-cli {our_f} Hz, {our_db} dB, {our_deg} degrees")
     worst = 0.0
-    for (spice_f, spice_db), (our_f, our_db) in zip(spice, ours):
+    for (spice_f, spice_db), (our_f, our_db, _) in zip(spice, ours):
         if not math.isclose(spice_f, our_f, rel_tol=1e-9):
             raise RuntimeError(f"frequencies part: ngspice {spice_f}, zvenar-cli {our_f}")
         worst = max(worst, abs(spice_db - our_db))
         if abs(spice_db - our_db) > TOLERANCE_DB:
             raise RuntimeError(f"at {our_f} Hz: ngspice {spice_db} dB, zvenar-cli {our_db} dB")
-    return points, worst, min(db for _, db in ours)
+    return points, worst, min(db for _, db, _ in ours)
 
 
 def main():

@@ -322,7 +322,13 @@ TEST(CliAnalysis, BadOptionsExitTwoWithTheProblemAndTheUsage) {
         {{"response", "1", "1000", "50", "7"},                                "unexpected argument '7'"},
         {{"response", "1", "1000", "50", "--bogus", "1"},                     "unknown option '--bogus'"},
         {{"response", "1", "1000", "50", "--from=10"},                        "unknown option '--from=10'"},
-        {{"response", "1", "1000", "50", "--decimal-mark", ","},              "unknown option '--decimal-mark'"},
+        {{"response", "1", "1000", "50", "--decimal-mark", ","},              "--decimal-mark must come first, before the command or ORDER"},
+        {{"1", "1000", "50", "--decimal-mark", ","},                          "--decimal-mark must come first, before the command or ORDER"},
+        {{"--decimal-mark", ",", "--decimal-mark", ".", "1", "1000", "50"},   "--decimal-mark given twice"},
+        {{"--series", "E24", "parts", "1", "1000", "50"},                     "--series must come after the command and its ORDER FREQUENCY RESISTANCE"},
+        {{"--bogus", "1", "1000", "50"},                                      "unknown option '--bogus'"},
+        {{"frobnicate"},                                                      "unknown command 'frobnicate'; the commands are response, parts"},
+        {{"RESPONSE", "1", "1000", "50"},                                     "unknown command 'RESPONSE'"},
         {{"response", "1", "1000", "50", "--points", "5", "--points", "6"},   "--points given twice"},
         {{"response", "1", "1000", "50", "--series", "E6", "--series", "E6"}, "--series given twice"},
         {{"response", "1", "1000", "50", "--to"},                             "--to needs a value"},
@@ -383,6 +389,19 @@ TEST(CliAnalysis, BadOptionsExitTwoWithTheProblemAndTheUsage) {
         EXPECT_NE(firstLine.find(c.problem), std::string::npos) << shown << ": " << firstLine;
         EXPECT_EQ(run.err.substr(firstLine.size() + 1, 18), "usage: zvenar-cli ") << shown;
     }
+}
+
+TEST(CliAnalysis, ResponseNeedsNoCutoffWithinReach) {
+    // A source 13 decades above the load puts the -3 dB point below 10^-12 times the frequency.
+    const std::vector<std::string> design = {"response", "1", "1000", "50", "--source-resistance", "1e15", "--points", "3"};
+    const CliRun csv = runCli(design);
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4) << csv.out;
+    std::vector<std::string> asJson = design;
+    asJson.insert(asJson.end(), {"--format", "json"});
+    const CliRun json = runCli(asJson);
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"cutoff_hz\":null,"), std::string::npos) << json.out;
 }
 
 TEST(CliAnalysis, ABadDesignExitsOneWithTheCalculationsMessage) {

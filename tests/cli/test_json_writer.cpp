@@ -60,7 +60,7 @@ TEST(JsonWriter, PlacesSeparatorsAndWritesNumbersThatReadBack) {
     json.key("n").null();
     json.endObject();
     EXPECT_EQ(json.text(),
-              "{\"empty\":[],\"list\":[0.1,1e-07,-0,{}],\"not finite\":[null,null],"
+              "{\"empty\":[],\"list\":[0.1,1e-07,0,{}],\"not finite\":[null,null],"
               "\"int\":-9223372036854775808,\"seed\":18446744073709551615,\"s\":\"x\",\"n\":null}");
     const zvenar::test::JsonValue read = parseJson(json.text());
     EXPECT_EQ(read["list"].items[0].number, 0.1);

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(rows[0][2], QStringLiteral("16"));  // 15.9 mH is nearest to 16 in E24
         QVERIFY(table->item(0, 3)->text().startsWith('+'));
         QVERIFY(control<QLabel>("StandardCutoffLabel")->isVisible());
-        QCOMPARE(text("StandardCutoffLabel"), "С номиналами: " + figure(report.standardCutoffHz) + " Гц");
+        QCOMPARE(text("StandardCutoffLabel"), "С номиналами: " + figure(*report.standardCutoffHz) + " Гц");
         QVERIFY(text("SpreadLabel").contains(figure(report.tolerance.cutoffP95Hz, 4)));
     }
 
@@ -245,13 +245,13 @@ private Q_SLOTS:
         edit(4)->clear();
         QTest::keyClicks(edit(4), "2000");
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
-        QCOMPARE(text("CutoffLabel"), cutoffText(reportOf(2, "2000", "50").designedCutoffHz));
+        QCOMPARE(text("CutoffLabel"), cutoffText(*reportOf(2, "2000", "50").designedCutoffHz));
         // Chosen again on page 4: the same window, now for page 4.
         FilterResponseWindow* opened = window();
         openOnPage(4, "1000", "50");
         QCOMPARE(responseWindows().size(), 1);
         QCOMPARE(window(), opened);
-        QCOMPARE(text("CutoffLabel"), cutoffText(reportOf(4, "1000", "50").designedCutoffHz));
+        QCOMPARE(text("CutoffLabel"), cutoffText(*reportOf(4, "1000", "50").designedCutoffHz));
         QVERIFY(recordedErrors().isEmpty());
     }
 
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QCOMPARE(recordedErrors().size(), 1);
         analysis::AnalysisOptions options;
         options.sourceOhms = 50;
-        QCOMPARE(text("CutoffLabel"), cutoffText(reportOf(2, "1000", "50", options).designedCutoffHz));
+        QCOMPARE(text("CutoffLabel"), cutoffText(*reportOf(2, "1000", "50", options).designedCutoffHz));
     }
 
     void keyboardAndScreenReader() {
