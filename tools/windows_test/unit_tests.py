@@ -22,29 +22,41 @@ def failure_excerpt(log):
     return lines
 
 
-STATUS_LINE = re.compile(r" *[0-9]+/[0-9]+ Test +#[0-9]+: (.*?) \.+ *(\S+) +[0-9.]+ sec$")
+# A test's status line, whatever its status: "Passed", "***Failed", "***Exception: SegFault",
+# "***Timeout", "***Not Run" ...
+STATUS_LINE = re.compile(r" *[0-9]+/[0-9]+ Test +#[0-9]+: (.*?) \.+ *(\S.*?) +[0-9.]+ sec$")
 # The first line each test framework writes: a failed test without one never got to run.
 FRAMEWORK_STARTED = ("[==========]", "********* Start testing of")
 
 
-def failed_without_starting(log):
-    """Whether every failed test in the log failed before its test framework wrote a line: under
-    wine, a program that loses its connection to the wine server as it starts ("wine client error:
-    recvmsg") ends like that, in a few hundredths of a second, whatever it would have tested."""
+def failed_tests(log):
+    """Each failed test's name, and whether its test framework wrote its first line before it ended."""
     outputs = {}  # failed test -> its output
     current = None
     for line in log.splitlines():
         status = STATUS_LINE.match(line)
         if status:
-            current = status.group(1) if "Passed" not in status.group(2) else None
+            current = status.group(1) if status.group(2) != "Passed" else None
             if current is not None:
                 outputs[current] = []
         elif re.match(r" *Start +[0-9]+:|[0-9]+% tests passed", line):
             current = None
         elif current is not None:
             outputs[current].append(line)
-    return bool(outputs) and not any(marker in line for lines in outputs.values() for line in lines
-                                     for marker in FRAMEWORK_STARTED)
+    return {name: any(marker in line for line in lines for marker in FRAMEWORK_STARTED)
+            for name, lines in outputs.items()}
+
+
+def never_started(log):
+    """The failed tests that ended before their test framework wrote a line: under wine, a program
+    that loses its connection to the wine server as it starts ("wine client error: recvmsg") ends
+    like that, in a few hundredths of a second, whatever it would have tested."""
+    return sorted(name for name, started in failed_tests(log).items() if not started)
+
+
+def only(names):
+    """A ctest -R expression that selects exactly these tests."""
+    return "^(" + "|".join(re.escape(name) for name in names) + ")$"
 
 
 def run_ctest(session, prefix, *args, log_mode="wb"):
@@ -59,12 +71,16 @@ def check_unit_tests(session, prefix):
     # The log stays beside the build; a failing test's whole output is printed.
     code = run_ctest(session, prefix, "-j2")
     text = session.build.ctest_log.read_text(encoding="utf-8", errors="replace")
-    if code != 0 and failed_without_starting(text):
-        # Only these run again, one at a time: a test that ran and failed is never given a second go.
-        print("  (tests that failed before they started under wine, run again:)", flush=True)
+    again = never_started(text) if code != 0 else []
+    if again:
+        # Only these run again, by name, one at a time: a test that ran and failed is never given a
+        # second go, and fails the run whatever the others do.
+        ran_and_failed = len(failed_tests(text)) > len(again)
+        print(f"  (tests that failed before they started under wine, run again: {', '.join(again)})", flush=True)
         for line in failure_excerpt(text):
             print("  | " + line, flush=True)
-        code = run_ctest(session, prefix, "--rerun-failed", log_mode="ab")
+        code = run_ctest(session, prefix, "-R", only(again), log_mode="ab")
+        code = code or int(ran_and_failed)
         text = session.build.ctest_log.read_text(encoding="utf-8", errors="replace")
     if code == 0:
         for line in text.splitlines():
