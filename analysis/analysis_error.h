@@ -10,9 +10,17 @@ namespace zvenar::analysis {
 
 class AnalysisError : public std::runtime_error {
 public:
-    explicit AnalysisError(const std::string& message) : std::runtime_error(message) {}
+    // What is at fault: a value the user chose for the analysis (the range, the number of points, the
+    // source resistance, the tolerance ...) or the circuit itself (a part, the load, the frequency).
+    enum class Fault { Option, Circuit };
+
+    AnalysisError(Fault fault, const std::string& message) : std::runtime_error(message), fault_(fault) {}
+    Fault fault() const noexcept { return fault_; }
     // For scripts that tell errors apart, beside the calculation's "EConvertError" and the others.
     static constexpr const char* className() noexcept { return "AnalysisError"; }
+
+private:
+    Fault fault_;
 };
 
 }  // namespace zvenar::analysis

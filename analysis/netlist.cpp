@@ -3,6 +3,8 @@
 #include "number_format.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace zvenar::analysis {
 
@@ -18,9 +20,23 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
+// The cards of an arm's parts between nodes `from` and `to`: side by side when joined in parallel,
+// one after another through nodes of their own when in series.
+void addArm(std::string& netlist, const CircuitArm& arm, const std::string& from, const std::string& to,
+            const std::function<std::string()>& freshNode) {
+    std::string a = from;
+    for (std::size_t k = 0; k < arm.parts.size(); ++k) {
+        const CircuitPart& part = arm.parts[k];
+        const bool chained = arm.join == PartJoin::Series && k + 1 < arm.parts.size();
+        const std::string b = chained ? freshNode() : to;
+        netlist += part.name + " " + a + " " + b + " " + exactText(part.value) + "\n";
+        if (arm.join == PartJoin::Series) a = b;
+    }
+}
+
 }  // namespace
 
-std::string spiceNetlist(const Circuit& circuit, const NetlistTitle& title) {
+std::string spiceNetlist(const LadderCircuit& circuit, const NetlistTitle& title) {
     const double f = circuit.referenceHz;
     std::string netlist = "Zvenar LC low-pass ladder, order " + std::to_string(title.order) + "\n";
     netlist += "* cutoff frequency: " + oneLine(title.frequencyText) + " Hz\n";
@@ -36,21 +52,20 @@ std::string spiceNetlist(const Circuit& circuit, const NetlistTitle& title) {
     } else {
         netlist += "V1 in 0 AC 1\n";
     }
-    // Series elements move along the ladder; shunt elements hang from the node reached so far.
-    const std::vector<Element> elements = elementsFromSource(circuit.order);
+    // Series arms move along the ladder, the last of them to "out"; shunt arms hang from the node
+    // reached so far to ground.
     int nextNode = 1;
+    const auto freshNode = [&nextNode] { return "n" + std::to_string(nextNode++); };
     std::string node = "in";
-    for (std::size_t k = 0; k < elements.size(); ++k) {
-        const Element element = elements[k];
-        const std::string value = exactText(circuit.values[static_cast<std::size_t>(element)]);
-        if (isInductor(element)) {
-            const bool lastSeries = std::none_of(elements.begin() + static_cast<std::ptrdiff_t>(k) + 1, elements.end(),
-                                                 isInductor);
-            const std::string to = lastSeries ? std::string("out") : std::string("n").append(std::to_string(nextNode++));
-            netlist += std::string(elementName(element)) + " " + node + " " + to + " " + value + "\n";
+    for (auto arm = circuit.arms.begin(); arm != circuit.arms.end(); ++arm) {
+        if (arm->place == ArmPlace::Series) {
+            const bool lastSeries = std::none_of(arm + 1, circuit.arms.end(),
+                                                 [](const CircuitArm& later) { return later.place == ArmPlace::Series; });
+            const std::string to = lastSeries ? std::string("out") : freshNode();
+            addArm(netlist, *arm, node, to, freshNode);
             node = to;
         } else {
-            netlist += std::string(elementName(element)) + " " + node + " 0 " + value + "\n";
+            addArm(netlist, *arm, node, "0", freshNode);
         }
     }
     netlist += "RL out 0 " + exactText(circuit.loadOhms) + "\n";

@@ -1,10 +1,10 @@
 // The SPICE netlist of a ladder, for ngspice and its kin: an AC source of amplitude 1 driving node
-// "in" (behind the source resistance RS when there is one), L1, C1, L2, C2 between nodes n1, n2 ...,
+// "in" (behind the source resistance RS when there is one), the arms' parts between nodes n1, n2 ...,
 // the load RL between "out" and ground, and an AC sweep over four decades around the cutoff whose
 // magnitude in dB and phase in radians a batch run ("ngspice -b") prints as a table.
 #pragma once
 
-#include "circuit.h"
+#include "ladder_circuit.h"
 #include "standard_series.h"
 
 #include <optional>
@@ -20,6 +20,6 @@ struct NetlistTitle {
     std::optional<Series> series;
 };
 
-std::string spiceNetlist(const Circuit& circuit, const NetlistTitle& title);
+std::string spiceNetlist(const LadderCircuit& circuit, const NetlistTitle& title);
 
 }  // namespace zvenar::analysis

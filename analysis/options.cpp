@@ -27,27 +27,24 @@ void validateOptions(const AnalysisOptions& options, double designHz) {
     const double from = fromHzOf(options, designHz);
     const double to = toHzOf(options, designHz);
     if (!(std::isfinite(from) && from > 0 && std::isfinite(to) && to > 0)) {
-        throw AnalysisError("The frequency range must be positive");
+        throw AnalysisError(AnalysisError::Fault::Option, "The frequency range must be positive");
     }
     if (!(from < to)) {
-        throw AnalysisError("The frequency range is empty: the first frequency must be below the last");
+        throw AnalysisError(AnalysisError::Fault::Option, "The frequency range is empty: the first frequency must be below the last");
     }
     if (std::isfinite(designHz) && designHz > 0 && (from < designHz / kWidestRatio || to > designHz * kWidestRatio)) {
-        throw AnalysisError("The frequency range must lie within 10^-12 to 10^12 times the cutoff frequency");
+        throw AnalysisError(AnalysisError::Fault::Option, "The frequency range must lie within 10^-12 to 10^12 times the cutoff frequency");
     }
     if (options.points < kMinPoints || options.points > kMaxPoints) {
-        throw AnalysisError("The number of points must be " + std::to_string(kMinPoints) + " to " +
+        throw AnalysisError(AnalysisError::Fault::Option, "The number of points must be " + std::to_string(kMinPoints) + " to " +
                             std::to_string(kMaxPoints));
-    }
-    if (!(std::isfinite(options.sourceOhms) && options.sourceOhms >= 0)) {
-        throw AnalysisError("The source resistance must not be negative");
     }
     const double tolerance = tolerancePercentOf(options);
     if (!(tolerance >= 0 && tolerance <= kMaxTolerancePercent)) {
-        throw AnalysisError("The tolerance must be 0 to 50 %");
+        throw AnalysisError(AnalysisError::Fault::Option, "The tolerance must be 0 to 50 %");
     }
     if (options.samples < 1 || options.samples > kMaxSamples) {
-        throw AnalysisError("The number of samples must be 1 to " + std::to_string(kMaxSamples));
+        throw AnalysisError(AnalysisError::Fault::Option, "The number of samples must be 1 to " + std::to_string(kMaxSamples));
     }
 }
 

@@ -23,7 +23,6 @@ struct AnalysisOptions {
     std::optional<double> toHz;    // default: the design frequency * 100
     int points = kDefaultPoints;
     std::optional<Series> series;  // the standard parts, if any
-    double sourceOhms = 0;
     std::optional<double> tolerancePercent;  // default: the series' own, or kDefaultTolerancePercent
     int samples = kDefaultSamples;
     std::uint64_t seed = kDefaultSeed;
@@ -33,8 +32,8 @@ struct AnalysisOptions {
 //   "The frequency range must be positive" (from or to not positive or not finite),
 //   "The frequency range is empty: the first frequency must be below the last" (from >= to),
 //   "The frequency range must lie within 10^-12 to 10^12 times the cutoff frequency",
-//   "The number of points must be 2 to 10000", "The source resistance must not be negative",
-//   "The tolerance must be 0 to 50 %", "The number of samples must be 1 to 100000".
+//   "The number of points must be 2 to 10000", "The tolerance must be 0 to 50 %",
+//   "The number of samples must be 1 to 100000". (The source resistance is the circuit's.)
 // designHz is the design's frequency, for the defaults and the range check.
 void validateOptions(const AnalysisOptions& options, double designHz);
 

@@ -265,7 +265,7 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
     if (!q.standard.empty()) addClippedCurve(scene, frame, hz, q.standard, kStandard, 1.5, false);
 
     // Markers: the entered frequency, and the -3 dB point of the designed curve.
-    const double f = report.design.frequencyHz;
+    const double f = report.designed.referenceHz;
     if (f >= report.fromHz && f <= report.toHz) {
         const double x = frame.x(f);
         scene.paths.push_back({{{x, frame.top}, {x, frame.bottom}}, kMarker, 1, true, false});

@@ -1,6 +1,5 @@
 #include "report.h"
 
-#include "analysis_error.h"
 #include "report_figures.h"
 #include "standard_series.h"
 
@@ -8,46 +7,43 @@
 
 namespace zvenar::analysis {
 
-std::vector<PartRow> standardParts(const Design& design, Series series) {
+std::vector<PartRow> standardParts(const LadderCircuit& circuit, Series series) {
     std::vector<PartRow> rows;
-    for (const Element element : elementsFromSource(design.order)) {
-        const auto k = static_cast<std::size_t>(element);
-        PartRow row;
-        row.element = element;
-        row.designedText = design.texts[k];
-        row.designed = design.elements[k];
-        checkElementValue(element, row.designed, design.frequencyHz, design.loadOhms);
-        row.standard = nearestStandardValue(row.designed, series);
-        row.deviationPercent = deviationPercent(row.designed, row.standard);
-        rows.push_back(std::move(row));
+    for (const CircuitArm& arm : circuit.arms) {
+        for (const CircuitPart& part : arm.parts) {
+            checkPartValue(part, part.designedValue, circuit);
+            const double standard = nearestStandardValue(part.designedValue, series);
+            rows.push_back({part.name, part.kind, part.designedText, part.designedValue, standard,
+                            deviationPercent(part.designedValue, standard)});
+        }
     }
     return rows;
 }
 
-FilterReport analyseFilter(const Design& design, const AnalysisOptions& options, bool withTolerance) {
-    validateOptions(options, design.frequencyHz);
+FilterReport analyseFilter(const LadderCircuit& designed, const AnalysisOptions& options, bool withTolerance) {
+    const double designHz = designed.referenceHz;
+    validateOptions(options, designHz);
     FilterReport report;
-    report.design = design;
     report.options = options;
-    report.fromHz = fromHzOf(options, design.frequencyHz);
-    report.toHz = toHzOf(options, design.frequencyHz);
+    report.fromHz = fromHzOf(options, designHz);
+    report.toHz = toHzOf(options, designHz);
     report.tolerancePercent = tolerancePercentOf(options);
 
-    report.designed = circuitOf(design, options.sourceOhms);
+    report.designed = designed;
     report.frequenciesHz = logSpacedFrequencies(report.fromHz, report.toHz, options.points);
     report.designedResponse = response(report.designed, report.frequenciesHz);
     report.designedCutoffHz = cutoffHzWithinRange(report.designed);
-    report.magnitudeAtDesignDb = magnitudeDbAt(report.designed, design.frequencyHz);
+    report.magnitudeAtDesignDb = magnitudeDbAt(report.designed, designHz);
 
     if (options.series) {
-        report.parts = standardParts(design, *options.series);
-        std::array<double, 4> values{};
+        report.parts = standardParts(designed, *options.series);
+        std::vector<double> values;
         for (const PartRow& row : report.parts) {
             // The same standard value in henries or farads, as near that decimal value as a double gets.
-            values[static_cast<std::size_t>(row.element)] =
-                nearestStandardValue(row.designed, *options.series, isInductor(row.element) ? -3 : -6);
+            values.push_back(
+                nearestStandardValue(row.designed, *options.series, row.kind == PartKind::Inductor ? -3 : -6));
         }
-        report.standard = withValues(report.designed, values);
+        report.standard = withValues(designed, values);
         report.standardResponse = response(*report.standard, report.frequenciesHz);
         report.standardCutoffHz = cutoffHzWithinRange(*report.standard);
     }

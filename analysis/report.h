@@ -1,8 +1,8 @@
-// Everything the filter's analysis shows for one design and one set of options, computed once for the
-// window, the page and the CLI alike.
+// Everything the filter's analysis shows for one circuit and one set of options, computed once for
+// the window, the page and the CLI alike.
 #pragma once
 
-#include "circuit.h"
+#include "ladder_circuit.h"
 #include "options.h"
 #include "response.h"
 #include "tolerance.h"
@@ -15,47 +15,47 @@ namespace zvenar::analysis {
 
 // One row of the standard parts' table.
 struct PartRow {
-    Element element = Element::L1;
-    std::string designedText;  // the calculation's text, mH or µF
-    double designed = 0;       // mH or µF, as the calculation stored it
-    double standard = 0;       // the nearest standard value, in the same unit
+    std::string name;  // "L1"
+    PartKind kind = PartKind::Inductor;
+    std::string designedText;     // the design's text, mH or µF
+    double designed = 0;          // mH or µF, as the design gave it
+    double standard = 0;          // the nearest standard value, in the same unit
     double deviationPercent = 0;  // (standard - designed) / designed * 100
 };
 
 struct FilterReport {
-    Design design;
-    AnalysisOptions options;   // as given, checked
-    double fromHz = 0;         // the options' range, defaults filled in
+    AnalysisOptions options;  // as given, checked
+    double fromHz = 0;        // the options' range, defaults filled in
     double toHz = 0;
     double tolerancePercent = 0;
 
-    Circuit designed;
+    LadderCircuit designed;
     std::vector<double> frequenciesHz;
     std::vector<ResponsePoint> designedResponse;
     std::optional<double> designedCutoffHz;  // none when it lies beyond 10^±12 times the frequency
-    // |H| in dB at the entered frequency (negative: an attenuation of -x dB).
+    // |H| in dB at the design's frequency (negative: an attenuation of -x dB).
     double magnitudeAtDesignDb = 0;
 
     // With a series: the standard parts, their circuit, response and -3 dB frequency.
     std::vector<PartRow> parts;  // from the source side
-    std::optional<Circuit> standard;
+    std::optional<LadderCircuit> standard;
     std::vector<ResponsePoint> standardResponse;
     std::optional<double> standardCutoffHz;
 
     // Around the nominal circuit: the standard parts with a series, the designed ones without.
     ToleranceResult tolerance;
 
-    const Circuit& nominal() const { return standard ? *standard : designed; }
+    const LadderCircuit& nominal() const { return standard ? *standard : designed; }
     const std::vector<ResponsePoint>& nominalResponse() const {
         return standard ? standardResponse : designedResponse;
     }
 };
 
-// The standard parts of a design: one row per element from the source side.
-std::vector<PartRow> standardParts(const Design& design, Series series);
+// The standard parts of a circuit: one row per part from the source side.
+std::vector<PartRow> standardParts(const LadderCircuit& circuit, Series series);
 
-// AnalysisError for bad options (validateOptions) or a design that is not a circuit (circuitOf).
+// AnalysisError for bad options (validateOptions) or a circuit the response cannot be computed for.
 // withTolerance false skips the Monte-Carlo run (report.tolerance stays empty).
-FilterReport analyseFilter(const Design& design, const AnalysisOptions& options, bool withTolerance = true);
+FilterReport analyseFilter(const LadderCircuit& designed, const AnalysisOptions& options, bool withTolerance = true);
 
 }  // namespace zvenar::analysis

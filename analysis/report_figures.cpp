@@ -22,8 +22,8 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
         return significantText(value, digits, decimalMark);
     };
     ReportFigures figures;
-    figures.frequency = figure(report.design.frequencyHz);
-    figures.load = figure(report.design.loadOhms);
+    figures.frequency = figure(report.designed.referenceHz);
+    figures.load = figure(report.designed.loadOhms);
     // A dash where the -3 dB point lies out of reach (a source far above the load).
     const auto cutoff = [&figure](const std::optional<double>& hz) { return hz ? figure(*hz) : std::string("—"); };
     figures.cutoff = cutoff(report.designedCutoffHz);
@@ -35,7 +35,7 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     figures.cutoffHigh = figure(report.tolerance.cutoffP95Hz, kLevelDigits);
     for (const PartRow& row : report.parts) {
         const std::string deviation = figure(row.deviationPercent, kDeviationDigits);
-        figures.parts.push_back({std::string(elementName(row.element)), row.designedText, figure(row.standard),
+        figures.parts.push_back({row.name, row.designedText, figure(row.standard),
                                  row.deviationPercent > 0 ? "+" + deviation : deviation});
     }
     return figures;

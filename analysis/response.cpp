@@ -14,33 +14,53 @@ namespace {
 // the reference frequency), impedances measured in units of the load. Normalising keeps every
 // coefficient near 1 for any design, so no power of a frequency overflows.
 struct Denominator {
-    std::array<double, 5> d{};
+    std::vector<double> d;  // d[p] multiplies x^p; as many as the ladder has arms, plus one
     double referenceOmega = 0;
 };
 
-Denominator denominatorOf(const Circuit& circuit) {
+// The one part of an arm these polynomials take: a series inductor or a shunt capacitor.
+const CircuitPart& reactancePart(const CircuitArm& arm) {
+    const bool seriesInductor = arm.place == ArmPlace::Series && arm.parts.size() == 1 &&
+                                arm.parts.front().kind == PartKind::Inductor;
+    const bool shuntCapacitor = arm.place == ArmPlace::Shunt && arm.parts.size() == 1 &&
+                                arm.parts.front().kind == PartKind::Capacitor;
+    if (!seriesInductor && !shuntCapacitor) {
+        throw AnalysisError(AnalysisError::Fault::Circuit, "The filter cannot be analysed: only ladders of series inductors and shunt capacitors are");
+    }
+    return arm.parts.front();
+}
+
+Denominator denominatorOf(const LadderCircuit& circuit) {
     const double omega = 2 * std::numbers::pi * circuit.referenceHz;
     const double load = circuit.loadOhms;
+    const std::size_t degree = circuit.arms.size();
     // The top row (A, B) of the chain matrix, source resistance first: right-multiplying by a series
     // impedance z gives (A, A z + B), by a shunt admittance y gives (A + B y, B); C and D never enter
     // the top row, and with the load of 1, H = 1 / (A + B).
-    std::array<double, 5> a{1, 0, 0, 0, 0};
-    std::array<double, 5> b{circuit.sourceOhms / load, 0, 0, 0, 0};
-    for (int k = 0; k < circuit.order; ++k) {
-        const auto element = static_cast<Element>(k);
-        const double value = circuit.values[static_cast<std::size_t>(k)];
-        if (isInductor(element)) {
-            const double l = omega * value / load;  // z = l * s
-            for (int p = 4; p >= 1; --p) b[p] += l * a[p - 1];
+    std::vector<double> a(degree + 1), b(degree + 1);
+    a[0] = 1;
+    b[0] = circuit.sourceOhms / load;
+    for (const CircuitArm& arm : circuit.arms) {
+        const CircuitPart& part = reactancePart(arm);
+        if (part.kind == PartKind::Inductor) {
+            const double l = omega * part.value / load;  // z = l * s
+            for (std::size_t p = degree; p >= 1; --p) b[p] += l * a[p - 1];
         } else {
-            const double c = omega * value * load;  // y = c * s
-            for (int p = 4; p >= 1; --p) a[p] += c * b[p - 1];
+            const double c = omega * part.value * load;  // y = c * s
+            for (std::size_t p = degree; p >= 1; --p) a[p] += c * b[p - 1];
         }
     }
     Denominator denominator;
     denominator.referenceOmega = omega;
-    for (int p = 0; p < 5; ++p) denominator.d[p] = a[p] + b[p];
+    denominator.d.resize(degree + 1);
+    for (std::size_t p = 0; p <= degree; ++p) denominator.d[p] = a[p] + b[p];
     return denominator;
+}
+
+// d[p] x^p, the power built by repeated products of x^2 after the coefficient, as (d4 x^2) x^2.
+double term(double coefficient, double x2, std::size_t evenPower) {
+    for (std::size_t k = 0; k < evenPower / 2; ++k) coefficient *= x2;
+    return coefficient;
 }
 
 // D(jx) = re + j im at the normalised frequency x, and the derivatives by x.
@@ -48,19 +68,28 @@ struct Value {
     double re, im, dre, dim;
 };
 
+// D(jx) = sum of d[p] j^p x^p: the even powers are the real part, with signs + - + ..., the odd
+// ones the imaginary part, x (d1 - d3 x^2 + ...). Summed from the lowest power up.
 Value valueAt(const Denominator& denominator, double x) {
-    const std::array<double, 5>& d = denominator.d;
+    const std::vector<double>& d = denominator.d;
     const double x2 = x * x;
-    return {d[0] - d[2] * x2 + d[4] * x2 * x2, x * (d[1] - d[3] * x2), x * (-2 * d[2] + 4 * d[4] * x2),
-            d[1] - 3 * d[3] * x2};
+    double re = d[0], im = d.size() > 1 ? d[1] : 0, dre = 0, dim = im;
+    for (std::size_t p = 2; p < d.size(); ++p) {
+        const double sign = p % 4 < 2 ? 1 : -1;
+        if (p % 2 == 0) {
+            re += sign * term(d[p], x2, p);
+            dre += sign * term(static_cast<double>(p) * d[p], x2, p - 2);
+        } else {
+            im += sign * term(d[p], x2, p - 1);
+            dim += sign * term(static_cast<double>(p) * d[p], x2, p - 1);
+        }
+    }
+    return {re, x * im, x * dre, dim};
 }
 
 double squaredModulus(const Denominator& denominator, double x) {
-    const std::array<double, 5>& d = denominator.d;
-    const double x2 = x * x;
-    const double re = d[0] - d[2] * x2 + d[4] * x2 * x2;
-    const double im = x * (d[1] - d[3] * x2);
-    return re * re + im * im;
+    const Value v = valueAt(denominator, x);
+    return v.re * v.re + v.im * v.im;
 }
 
 double decibelsOf(double squaredModulusOfD) { return -10 * std::log10(squaredModulusOfD); }
@@ -69,7 +98,7 @@ double decibelsOf(double squaredModulusOfD) { return -10 * std::log10(squaredMod
 
 double decibelsOfSquaredMagnitude(double squaredMagnitude) { return 10 * std::log10(squaredMagnitude); }
 
-void squaredMagnitudes(const Circuit& circuit, const std::vector<double>& frequenciesHz, double* out) {
+void squaredMagnitudes(const LadderCircuit& circuit, const std::vector<double>& frequenciesHz, double* out) {
     const Denominator denominator = denominatorOf(circuit);
     for (const double f : frequenciesHz) *out++ = 1 / squaredModulus(denominator, f / circuit.referenceHz);
 }
@@ -85,7 +114,7 @@ std::vector<double> logSpacedFrequencies(double fromHz, double toHz, int points)
     return frequencies;
 }
 
-ResponsePoint responseAt(const Circuit& circuit, double frequencyHz) {
+ResponsePoint responseAt(const LadderCircuit& circuit, double frequencyHz) {
     const Denominator denominator = denominatorOf(circuit);
     const Value v = valueAt(denominator, frequencyHz / circuit.referenceHz);
     const double modulus2 = v.re * v.re + v.im * v.im;
@@ -95,18 +124,18 @@ ResponsePoint responseAt(const Circuit& circuit, double frequencyHz) {
             (v.re * v.dim - v.im * v.dre) / modulus2 / denominator.referenceOmega};
 }
 
-std::vector<ResponsePoint> response(const Circuit& circuit, const std::vector<double>& frequenciesHz) {
+std::vector<ResponsePoint> response(const LadderCircuit& circuit, const std::vector<double>& frequenciesHz) {
     std::vector<ResponsePoint> points;
     points.reserve(frequenciesHz.size());
     for (const double f : frequenciesHz) points.push_back(responseAt(circuit, f));
     return points;
 }
 
-double magnitudeDbAt(const Circuit& circuit, double frequencyHz) {
+double magnitudeDbAt(const LadderCircuit& circuit, double frequencyHz) {
     return decibelsOf(squaredModulus(denominatorOf(circuit), frequencyHz / circuit.referenceHz));
 }
 
-std::optional<double> cutoffHzWithinRange(const Circuit& circuit) {
+std::optional<double> cutoffHzWithinRange(const LadderCircuit& circuit) {
     const Denominator denominator = denominatorOf(circuit);
     // |H| = |H(0)| / sqrt 2 where |D|^2 = 2 D(0)^2.
     const double level = 2 * denominator.d[0] * denominator.d[0];
@@ -133,9 +162,9 @@ std::optional<double> cutoffHzWithinRange(const Circuit& circuit) {
     return high * circuit.referenceHz;
 }
 
-double cutoffHz(const Circuit& circuit) {
+double cutoffHz(const LadderCircuit& circuit) {
     if (const std::optional<double> cutoff = cutoffHzWithinRange(circuit)) return *cutoff;
-    throw AnalysisError("The filter has no -3 dB frequency within its range");
+    throw AnalysisError(AnalysisError::Fault::Circuit, "The filter has no -3 dB frequency within its range");
 }
 
 }  // namespace zvenar::analysis

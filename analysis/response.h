@@ -1,13 +1,15 @@
 // The response of a ladder: H(jw) = V(load) / V(source), from the product of the sections' chain
 // (ABCD) matrices, with w = 2 pi f and the true pi.
 //
-// The chain matrix of the whole, source resistance included, has polynomial entries in s = jw; with
-// the load R, H = 1 / (A + B / R) = 1 / D(s), where D is a real polynomial of degree `order` whose
-// roots are all in the left half-plane (a passive ladder with a resistive load). So:
+// The ladders taken are those of series inductors and shunt capacitors (AnalysisError for other
+// arms). The chain matrix of the whole, source resistance included, has polynomial entries in s = jw;
+// with the load R, H = 1 / (A + B / R) = 1 / D(s), where D is a real polynomial whose degree is the
+// number of arms and whose roots are all in the left half-plane (a passive ladder with a resistive
+// load). So:
 //   - magnitude: |H|^2 = 1 / (Re D^2 + Im D^2), in dB;
-//   - phase: -arg D(jw). arg D rises monotonically from 0 towards order * 90 degrees, never reaching
-//     360, so the angle taken in [0, 360) is already the continuous one: no unwrapping, at any
-//     single frequency;
+//   - phase: -arg D(jw). arg D rises monotonically from 0 towards degree * 90 degrees; up to four
+//     arms it never reaches 360, so the angle taken in [0, 360) is already the continuous one: no
+//     unwrapping, at any single frequency (longer ladders need the turns counted);
 //   - group delay: d(arg D)/dw = (Re D * Im D' - Im D * Re D') / |D|^2, from the polynomial's exact
 //     derivative.
 // Only +, -, *, / and sqrt enter the cutoff frequency, so it is the same to the last bit wherever
@@ -15,7 +17,7 @@
 // atan2 and pow, which may differ in the last bit between systems.
 #pragma once
 
-#include "circuit.h"
+#include "ladder_circuit.h"
 
 #include <optional>
 #include <vector>
@@ -33,22 +35,22 @@ struct ResponsePoint {
 // exactly `from` and `to`). Assumes validated options (see options.h).
 std::vector<double> logSpacedFrequencies(double fromHz, double toHz, int points);
 
-ResponsePoint responseAt(const Circuit& circuit, double frequencyHz);
-std::vector<ResponsePoint> response(const Circuit& circuit, const std::vector<double>& frequenciesHz);
+ResponsePoint responseAt(const LadderCircuit& circuit, double frequencyHz);
+std::vector<ResponsePoint> response(const LadderCircuit& circuit, const std::vector<double>& frequenciesHz);
 
 // |H| in dB at one frequency: the cheaper part of responseAt.
-double magnitudeDbAt(const Circuit& circuit, double frequencyHz);
+double magnitudeDbAt(const LadderCircuit& circuit, double frequencyHz);
 // |H|^2 at each frequency, into `out` (as many values as frequencies): for the tolerance band, which
 // needs thousands of circuits and only the order of their magnitudes.
-void squaredMagnitudes(const Circuit& circuit, const std::vector<double>& frequenciesHz, double* out);
+void squaredMagnitudes(const LadderCircuit& circuit, const std::vector<double>& frequenciesHz, double* out);
 // The same in dB: -10 log10 of |D|^2 = 10 log10 |H|^2.
 double decibelsOfSquaredMagnitude(double squaredMagnitude);
 
 // The -3 dB frequency: the lowest frequency found, scanning upward from well below the passband,
 // where |H| falls to 1/sqrt(2) of its DC value R / (R + Rs); found by bisection to the last bit.
 // std::nullopt when there is none within 10^-12 to 10^12 times the reference frequency.
-std::optional<double> cutoffHzWithinRange(const Circuit& circuit);
+std::optional<double> cutoffHzWithinRange(const LadderCircuit& circuit);
 // The same, with AnalysisError when there is none.
-double cutoffHz(const Circuit& circuit);
+double cutoffHz(const LadderCircuit& circuit);
 
 }  // namespace zvenar::analysis

@@ -16,22 +16,10 @@ std::uint64_t SplitMix64::next() {
 
 double SplitMix64::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
-double percentileOfSorted(const std::vector<double>& sorted, double p) {
-    const double position = p * static_cast<double>(sorted.size() - 1);
-    const auto below = static_cast<std::size_t>(position);
-    if (below + 1 >= sorted.size()) return sorted.back();
-    const double fraction = position - static_cast<double>(below);
-    return sorted[below] + fraction * (sorted[below + 1] - sorted[below]);
-}
-
-namespace {
-
-// The p-th percentile of unsorted values, reordering them: the two order statistics it needs, found
-// by selection rather than a full sort, interpolated after `scale` (monotonically increasing) maps them.
-template <typename Scale>
-double percentileOf(std::vector<double>& values, double p, Scale scale) {
+double percentileOf(std::vector<double>& values, double p, double (*scale)(double)) {
     const double position = p * static_cast<double>(values.size() - 1);
     const auto below = static_cast<std::size_t>(position);
+    // The two order statistics it needs, found by selection rather than a full sort.
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(below), values.end());
     const double low = scale(values[below]);
     if (below + 1 >= values.size()) return low;
@@ -40,31 +28,38 @@ double percentileOf(std::vector<double>& values, double p, Scale scale) {
     return low + (position - static_cast<double>(below)) * (high - low);
 }
 
+namespace {
+
+double unscaled(double value) { return value; }
+
 }  // namespace
 
-ToleranceResult toleranceAnalysis(const Circuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
+ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
                                   const std::vector<double>& frequenciesHz) {
     SplitMix64 random(seed);
     const double spread = tolerancePercent / 100;
     const std::size_t count = static_cast<std::size_t>(samples);
     std::vector<double> cutoffs(count);
+    // One circuit, its values drawn anew for each sample: a copy of the circuit's names and texts a
+    // sample would cost more than the sample's arithmetic.
+    LadderCircuit circuit = nominal;
+    const std::vector<double> nominalValues = partValues(nominal);
     // |H|^2 by sample, then frequency; the percentiles are taken of these and only they are turned into
     // dB, which keeps their order.
     std::vector<double> magnitudes(frequenciesHz.size() * count);
     for (std::size_t sample = 0; sample < count; ++sample) {
-        Circuit circuit = nominal;
-        for (int k = 0; k < nominal.order; ++k) {
-            circuit.values[static_cast<std::size_t>(k)] *= 1 + spread * (2 * random.uniform() - 1);
+        auto value = nominalValues.begin();
+        for (CircuitArm& arm : circuit.arms) {
+            for (CircuitPart& part : arm.parts) part.value = *value++ * (1 + spread * (2 * random.uniform() - 1));
         }
         cutoffs[sample] = cutoffHz(circuit);
         squaredMagnitudes(circuit, frequenciesHz, magnitudes.data() + sample * frequenciesHz.size());
     }
     ToleranceResult result;
     result.samples = samples;
-    std::sort(cutoffs.begin(), cutoffs.end());
-    result.cutoffP5Hz = percentileOfSorted(cutoffs, 0.05);
-    result.cutoffP50Hz = percentileOfSorted(cutoffs, 0.50);
-    result.cutoffP95Hz = percentileOfSorted(cutoffs, 0.95);
+    result.cutoffP5Hz = percentileOf(cutoffs, 0.05, unscaled);
+    result.cutoffP50Hz = percentileOf(cutoffs, 0.50, unscaled);
+    result.cutoffP95Hz = percentileOf(cutoffs, 0.95, unscaled);
     result.bandLowDb.resize(frequenciesHz.size());
     result.bandHighDb.resize(frequenciesHz.size());
     std::vector<double> atFrequency(count);

@@ -2,12 +2,12 @@
 //
 // The random numbers are defined here, not by the standard library, so that one seed gives the same
 // circuits with every compiler and in the page: SplitMix64 from the seed, a double in [0, 1) from its
-// top 53 bits, and the factor 1 + t/100 * (2u - 1). Sample k draws one number per element from the
+// top 53 bits, and the factor 1 + t/100 * (2u - 1). Sample k draws one number per part from the
 // source side (L1, C1, L2, C2) before sample k + 1 draws any. Percentiles interpolate linearly between
 // the sorted values: p of N values is at position p * (N - 1).
 #pragma once
 
-#include "circuit.h"
+#include "ladder_circuit.h"
 
 #include <cstdint>
 #include <vector>
@@ -37,10 +37,11 @@ struct ToleranceResult {
 
 inline constexpr std::uint64_t kDefaultSeed = 1;
 
-// The percentile p (0 to 1) of values sorted in ascending order, not empty.
-double percentileOfSorted(const std::vector<double>& sorted, double p);
+// The percentile p (0 to 1) of values, not empty, which it reorders; `scale`, increasing, maps the
+// two values it lies between before they are interpolated (|H|^2 to dB).
+double percentileOf(std::vector<double>& values, double p, double (*scale)(double));
 
-ToleranceResult toleranceAnalysis(const Circuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
+ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
                                   const std::vector<double>& frequenciesHz);
 
 }  // namespace zvenar::analysis

@@ -73,6 +73,8 @@ ExtendedFloat elementValue(int order, Element element, ExtendedFloat f, Extended
 
 }  // namespace
 
+double StoredElementValue(Element element) { return field(element); }
+
 ExtendedFloat OmegaFactor() {
     static const ExtendedFloat omega = ExtendedFloat::fromUint64(6283) / ExtendedFloat::fromUint64(1000);
     return omega;

@@ -57,6 +57,9 @@ extern CalcState calcState;
 // std::invalid_argument for an order outside 1 to 4.
 std::span<const Element> LadderElements(int order);
 
+// The value calcState holds for an element: millihenries or microfarads.
+double StoredElementValue(Element element);
+
 // 6.283, used in place of 2 pi, as the nearest ExtendedFloat.
 ExtendedFloat OmegaFactor();
 

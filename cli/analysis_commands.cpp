@@ -1,12 +1,13 @@
 #include "analysis_commands.h"
 
-#include "analysis/analysis_error.h"
 #include "analysis/csv.h"
+#include "analysis/ladder_circuit.h"
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
 #include "analysis/plot.h"
 #include "analysis/report.h"
 #include "analysis/report_figures.h"
+#include "calc/ladder_design.h"
 #include "json_writer.h"
 
 #include <optional>
@@ -25,14 +26,14 @@ std::optional<double> nominalCutoffHz(const FilterReport& report) {
 }
 
 // What every JSON document starts with: the command and the design it was run for.
-JsonWriter beginDocument(std::string_view command, const FilterReport& report) {
+JsonWriter beginDocument(std::string_view command, int order, const FilterReport& report) {
     JsonWriter json;
     json.beginObject();
     json.key("command").string(command);
-    json.key("order").integer(report.design.order);
-    json.key("frequency_hz").number(report.design.frequencyHz);
-    json.key("load_ohms").number(report.design.loadOhms);
-    json.key("source_ohms").number(report.options.sourceOhms);
+    json.key("order").integer(order);
+    json.key("frequency_hz").number(report.designed.referenceHz);
+    json.key("load_ohms").number(report.designed.loadOhms);
+    json.key("source_ohms").number(report.designed.sourceOhms);
     json.key("series");
     if (report.options.series) {
         json.string(analysis::seriesName(*report.options.series));
@@ -58,8 +59,8 @@ std::optional<double> cutoffDeviationPercent(const FilterReport& report) {
 
 std::string endDocument(JsonWriter& json) { return json.endObject().text() + '\n'; }
 
-std::string responseJson(const FilterReport& report) {
-    JsonWriter json = beginDocument("response", report);
+std::string responseJson(int order, const FilterReport& report) {
+    JsonWriter json = beginDocument("response", order, report);
     numberOrNull(json.key("cutoff_hz"), nominalCutoffHz(report));
     json.key("response").beginArray();
     for (const analysis::ResponsePoint& point : report.nominalResponse()) {
@@ -74,9 +75,9 @@ std::string responseJson(const FilterReport& report) {
     return endDocument(json);
 }
 
-std::string response(const FilterReport& report, OutputFormat format) {
+std::string response(int order, const FilterReport& report, OutputFormat format) {
     switch (format) {
-        case OutputFormat::Json: return responseJson(report);
+        case OutputFormat::Json: return responseJson(order, report);
         case OutputFormat::Svg:
             // The plot's own labels are written with "." like the CSV: a file, not a line to read.
             return analysis::svgOf(
@@ -97,7 +98,7 @@ std::string partsText(const FilterReport& report, char32_t decimalMark) {
     };
     std::string out;
     for (const analysis::PartRow& row : report.parts) {
-        out.append(analysis::elementName(row.element)).append("\t").append(row.designedText).append("\t");
+        out.append(row.name).append("\t").append(row.designedText).append("\t");
         out.append(value(row.standard)).append("\t").append(percent(row.deviationPercent)).append("\n");
     }
     const std::optional<double> deviation = cutoffDeviationPercent(report);
@@ -106,13 +107,13 @@ std::string partsText(const FilterReport& report, char32_t decimalMark) {
     return out;
 }
 
-std::string partsJson(const FilterReport& report) {
-    JsonWriter json = beginDocument("parts", report);
+std::string partsJson(int order, const FilterReport& report) {
+    JsonWriter json = beginDocument("parts", order, report);
     json.key("parts").beginArray();
     for (const analysis::PartRow& row : report.parts) {
         json.beginObject();
-        json.key("name").string(analysis::elementName(row.element));
-        json.key("unit").string(analysis::isInductor(row.element) ? "mH" : "uF");
+        json.key("name").string(row.name);
+        json.key("unit").string(row.kind == analysis::PartKind::Inductor ? "mH" : "uF");
         json.key("designed_text").string(row.designedText);
         json.key("designed").number(row.designed);
         json.key("standard").number(row.standard);
@@ -139,9 +140,9 @@ std::string toleranceText(const FilterReport& report, char32_t decimalMark) {
            "cutoff_p95\t" + hz(result.cutoffP95Hz) + "\n";
 }
 
-std::string toleranceJson(const FilterReport& report) {
+std::string toleranceJson(int order, const FilterReport& report) {
     const analysis::ToleranceResult& result = report.tolerance;
-    JsonWriter json = beginDocument("tolerance", report);
+    JsonWriter json = beginDocument("tolerance", order, report);
     json.key("tolerance_percent").number(report.tolerancePercent);
     json.key("seed").unsignedInteger(report.options.seed);
     json.key("samples").integer(result.samples);
@@ -160,25 +161,19 @@ std::string netlist(const AnalysisRequest& request, const FilterReport& report) 
 }  // namespace
 
 std::string runAnalysisRequest(const AnalysisRequest& request, char32_t decimalMark) {
-    const analysis::Design design =
-        analysis::designLadder(request.order, request.frequencyText, request.resistanceText, decimalMark);
-    // A design that is no circuit (a negative frequency gives negative elements) is the design's
-    // fault, not the options': tell it before the options are measured against its frequency.
-    analysis::circuitOf(design);
-    try {
-        analysis::validateOptions(request.options, design.frequencyHz);
-    } catch (const analysis::AnalysisError& error) {
-        throw OptionError(error.what());
-    }
+    const LadderDesign design =
+        CalculateLadderDesign(request.order, request.frequencyText, request.resistanceText, decimalMark);
+    const analysis::LadderCircuit circuit = analysis::ladderCircuitOf(design, request.sourceOhms);
     // The plot is the window's: with the tolerance band, at the tolerance the window opens with.
     const bool withTolerance = request.command == AnalysisCommand::Tolerance ||
                                (request.command == AnalysisCommand::Response && request.format == OutputFormat::Svg);
-    const FilterReport report = analysis::analyseFilter(design, request.options, withTolerance);
+    const FilterReport report = analysis::analyseFilter(circuit, request.options, withTolerance);
     const bool json = request.format == OutputFormat::Json;
     switch (request.command) {
-        case AnalysisCommand::Response: return response(report, request.format);
-        case AnalysisCommand::Parts: return json ? partsJson(report) : partsText(report, decimalMark);
-        case AnalysisCommand::Tolerance: return json ? toleranceJson(report) : toleranceText(report, decimalMark);
+        case AnalysisCommand::Response: return response(request.order, report, request.format);
+        case AnalysisCommand::Parts: return json ? partsJson(request.order, report) : partsText(report, decimalMark);
+        case AnalysisCommand::Tolerance:
+            return json ? toleranceJson(request.order, report) : toleranceText(report, decimalMark);
         case AnalysisCommand::Netlist: break;
     }
     return netlist(request, report);

@@ -1,7 +1,8 @@
 // What zvenar-cli's analysis commands write: the whole of standard output for one request.
 //
 // The design is CalculateLadder's with the request's texts and decimal mark; everything else is
-// computed from the element values it gives (analysis::designLadder, analysis::analyseFilter).
+// computed from the circuit of the element values it gives, behind the request's source resistance
+// (CalculateLadderDesign, analysis::ladderCircuitOf, analysis::analyseFilter).
 //   response   CSV (analysis::responseCsv: the header line, one row per frequency, "." always), a
 //              JSON document, or the magnitude plot as an SVG document; with --series the curve of
 //              the standard parts.
@@ -23,9 +24,10 @@
 //   tolerance  tolerance_percent, seed, samples, cutoff_p5_hz, cutoff_p50_hz, cutoff_p95_hz
 //
 // Errors, in the order they are looked for: ECalcError from the calculation (a bad design text);
-// analysis::AnalysisError when the design is not a circuit (an element, the load or the frequency
-// not positive); OptionError when an option is out of its range for this design
-// (analysis::validateOptions's message); analysis::AnalysisError from the analysis itself.
+// analysis::AnalysisError, its fault the circuit's when the design is not a circuit (an element, the
+// load or the frequency not positive), the option's when an option is out of its range for this
+// design (the source resistance, then analysis::validateOptions), and the circuit's again for what
+// the analysis itself cannot do.
 #pragma once
 
 #include "analysis_request.h"

@@ -223,7 +223,7 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
             case Option::To: options.toHz = readNumber(name, value, decimalMark); break;
             case Option::Points: options.points = readCount(name, value); break;
             case Option::Series: options.series = readSeries(value); break;
-            case Option::SourceResistance: options.sourceOhms = readNumber(name, value, decimalMark); break;
+            case Option::SourceResistance: request.sourceOhms = readNumber(name, value, decimalMark); break;
             case Option::Tolerance: options.tolerancePercent = readNumber(name, value, decimalMark); break;
             case Option::Samples: options.samples = readCount(name, value); break;
             case Option::Seed: options.seed = readSeed(name, value); break;

@@ -14,7 +14,7 @@
 // the analysis's own check then refuses); S is E6, E12, E24, E48, E96 or E192.
 //
 // Only the form is checked here; whether a value is in its range is the analysis's to say
-// (analysis::validateOptions), once the design is known.
+// (analysis::ladderCircuitOf, analysis::validateOptions), once the design is known.
 #pragma once
 
 #include "analysis/options.h"
@@ -44,6 +44,7 @@ struct AnalysisRequest {
     std::string frequencyText;
     std::string resistanceText;
     analysis::AnalysisOptions options;
+    double sourceOhms = 0;  // the circuit's source resistance
     // The default: Csv for response, Text for the others.
     OutputFormat format = OutputFormat::Csv;
 };

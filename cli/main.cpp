@@ -239,6 +239,9 @@ int runAnalysis(std::span<const std::string_view> args, char32_t decimalMark) {
         writeError(zvenar::cli::errorLine(error));
         return kCalculationFailed;
     } catch (const zvenar::analysis::AnalysisError& error) {
+        if (error.fault() == zvenar::analysis::AnalysisError::Fault::Option) {
+            return usageError(error.what());
+        }
         writeError(std::string("error\t") + zvenar::analysis::AnalysisError::className() + "\t" +
                    zvenar::withFinalFullStop(error.what()) + "\n");
         return kCalculationFailed;

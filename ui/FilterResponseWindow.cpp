@@ -2,7 +2,7 @@
 
 #include "FilterResponseWindow.h"
 
-#include "analysis/circuit.h"
+#include "analysis/ladder_circuit.h"
 #include "analysis/csv.h"
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
@@ -21,6 +21,8 @@
 #include <QTableWidgetItem>
 
 #include <array>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -78,9 +80,9 @@ FilterResponseWindow::FilterResponseWindow(QWidget* parent)
 
 FilterResponseWindow::~FilterResponseWindow() = default;
 
-void FilterResponseWindow::openFor(int order, const QString& frequencyText, const QString& resistanceText) {
-    if (!isVisible() || !page_ || page_->order != order) {
-        analyse({order, frequencyText.toStdString(), resistanceText.toStdString()});
+void FilterResponseWindow::openFor(const zvenar::LadderDesign& design) {
+    if (!isVisible() || !design_ || design_->order != design.order) {
+        analyse(design);
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -88,9 +90,9 @@ void FilterResponseWindow::openFor(int order, const QString& frequencyText, cons
     activateWindow();
 }
 
-void FilterResponseWindow::pageCalculated(int order, const QString& frequencyText, const QString& resistanceText) {
-    if (isVisible() && page_ && page_->order == order) {
-        analyse({order, frequencyText.toStdString(), resistanceText.toStdString()});
+void FilterResponseWindow::pageCalculated(const zvenar::LadderDesign& design) {
+    if (isVisible() && design_ && design_->order == design.order) {
+        analyse(design);
     }
 }
 
@@ -102,15 +104,14 @@ double FilterResponseWindow::numberIn(const QLineEdit* field) {
     return zvenar::TextToNumber(field->text().toStdString(), zvenar::DecimalMark).toDouble();
 }
 
-void FilterResponseWindow::analyse(const Page& page) {
+void FilterResponseWindow::analyse(const zvenar::LadderDesign& design) {
+    zvenar::LadderDesign analysed = design;  // `design` may be design_ itself
     analysis::AnalysisOptions options;
-    options.sourceOhms = numberIn(ui->SourceEdit);
     options.tolerancePercent = numberIn(ui->ToleranceEdit);
     options.series = selectedSeries();
-    const analysis::Design design =
-        analysis::designLadder(page.order, page.frequencyText, page.resistanceText, zvenar::DecimalMark);
-    report_ = std::make_shared<const analysis::FilterReport>(analysis::analyseFilter(design, options));
-    page_ = page;
+    const analysis::LadderCircuit circuit = analysis::ladderCircuitOf(design, numberIn(ui->SourceEdit));
+    report_ = std::make_shared<const analysis::FilterReport>(analysis::analyseFilter(circuit, options));
+    design_ = std::move(analysed);
     showReport();
 }
 
@@ -118,7 +119,7 @@ void FilterResponseWindow::showReport() {
     const analysis::FilterReport& report = *report_;
     const analysis::ReportFigures figures = analysis::reportFigures(report, zvenar::DecimalMark);
     ui->DesignLabel->setText(
-        templates_.design.arg(QString::number(report.design.order), text(figures.frequency), text(figures.load)));
+        templates_.design.arg(QString::number(design_->order), text(figures.frequency), text(figures.load)));
     ui->CutoffLabel->setText(templates_.cutoff.arg(text(figures.cutoff)));
     ui->StandardCutoffLabel->setText(templates_.standardCutoff.arg(text(figures.standardCutoff)));
     ui->StandardCutoffLabel->setVisible(report.standard.has_value());
@@ -134,8 +135,8 @@ void FilterResponseWindow::fillPartsTable(const std::vector<analysis::ReportFigu
     table->setRowCount(static_cast<int>(parts.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const analysis::ReportFigures::Part& part = parts[static_cast<std::size_t>(row)];
-        const zvenar::Element element = report_->parts[static_cast<std::size_t>(row)].element;
-        table->setItem(row, 0, cell((analysis::isInductor(element) ? templates_.inductor : templates_.capacitor)
+        const bool inductor = report_->parts[static_cast<std::size_t>(row)].kind == analysis::PartKind::Inductor;
+        table->setItem(row, 0, cell((inductor ? templates_.inductor : templates_.capacitor)
                                         .arg(text(part.element)),
                                     Qt::AlignLeft));
         table->setItem(row, 1, cell(text(part.designed), Qt::AlignRight));
@@ -159,14 +160,14 @@ void FilterResponseWindow::SeriesBoxChange() {
 }
 
 void FilterResponseWindow::OptionEditExit() {
-    if (page_) {
-        analyse(*page_);
+    if (design_) {
+        analyse(*design_);
     }
 }
 
 void FilterResponseWindow::SpiceButtonClick() {
     if (report_) {
-        const analysis::NetlistTitle title{page_->order, page_->frequencyText, page_->resistanceText,
+        const analysis::NetlistTitle title{design_->order, design_->frequencyText, design_->resistanceText,
                                            report_->options.series};
         QGuiApplication::clipboard()->setText(QString::fromStdString(analysis::spiceNetlist(report_->nominal(), title)));
     }

@@ -5,6 +5,7 @@
 
 #include "analysis/report.h"
 #include "analysis/report_figures.h"
+#include "calc/ladder_design.h"
 
 #include <QDialog>
 #include <QString>
@@ -26,15 +27,14 @@ public:
     explicit FilterResponseWindow(QWidget* parent = nullptr);
     ~FilterResponseWindow() override;
 
-    // Analyses the page's design with the window's options, then shows the window in front and
-    // follows that page. When it is shown and follows that page already, the page's calculation
-    // has updated it (pageCalculated) and it is only brought to the front. Errors (the calculation's
-    // and the analysis's) pass to the caller and leave the window as it was, unopened if it was not
-    // open.
-    void openFor(int order, const QString& frequencyText, const QString& resistanceText);
+    // Analyses a page's design with the window's options, then shows the window in front and follows
+    // that page. When it is shown and follows that page already, the page's calculation has updated
+    // it (pageCalculated) and it is only brought to the front. The analysis's errors pass to the
+    // caller and leave the window as it was, unopened if it was not open.
+    void openFor(const zvenar::LadderDesign& design);
     // A page of the main window has calculated: analysed anew when it is the page followed and the
     // window is shown. Errors pass to the caller and leave the figures as they were.
-    void pageCalculated(int order, const QString& frequencyText, const QString& resistanceText);
+    void pageCalculated(const zvenar::LadderDesign& design);
 
     // The event handlers. An option whose text cannot be read, or that the analysis rejects, raises
     // and leaves the figures as they were.
@@ -46,19 +46,13 @@ public:
     void CloseButtonClick();
 
 private:
-    // What the window shows the analysis of: a page's order and its two entry texts as typed.
-    struct Page {
-        int order = 1;
-        std::string frequencyText;
-        std::string resistanceText;
-    };
     // The figures' texts from the .ui, with %1, %2 ... where the figures go.
     struct Templates {
         QString design, cutoff, standardCutoff, attenuation, spread, inductor, capacitor;
     };
 
     // Computes everything before it changes anything: an error leaves the window as it was.
-    void analyse(const Page& page);
+    void analyse(const zvenar::LadderDesign& design);
     void showReport();
     void fillPartsTable(const std::vector<zvenar::analysis::ReportFigures::Part>& parts);
     std::optional<zvenar::analysis::Series> selectedSeries() const;
@@ -66,6 +60,6 @@ private:
 
     std::unique_ptr<Ui::FilterResponseWindow> ui;  // the controls of FilterResponseWindow.ui
     Templates templates_;
-    std::optional<Page> page_;  // with report_, once a page has been analysed
+    std::optional<zvenar::LadderDesign> design_;  // with report_, once a page has been analysed
     std::shared_ptr<const zvenar::analysis::FilterReport> report_;
 };

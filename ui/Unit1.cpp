@@ -9,7 +9,9 @@
 #include "application.h"
 #include "build_settings.h"
 #include "calc/ladder.h"
+#include "calc/ladder_design.h"
 #include "calc/ladder_order.h"
+#include "calc/number_text.h"
 #include "design/designed_font.h"
 #include "design/window_design.h"
 #include "error_display.h"
@@ -21,8 +23,9 @@
 #include <QLineEdit>
 
 #include <array>
-#include <string>
-#include <vector>
+#include <optional>
+#include <span>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -65,14 +68,19 @@ void TForm1::showPictures() {
 
 void TForm1::calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,
                        std::initializer_list<QLineEdit*> resultFields) {
-    const std::vector<std::string> texts =
-        zvenar::CalculateLadder(order, frequency->text().toStdString(), resistance->text().toStdString());
-    auto text = texts.begin();
+    zvenar::LadderDesign design = zvenar::CalculateLadderDesign(order, frequency->text().toStdString(),
+                                                                resistance->text().toStdString(), zvenar::DecimalMark);
+    // The fields take the texts in slot order; the design holds them from the source side.
+    const std::span<const zvenar::Element> slots = zvenar::LadderElements(order);
+    auto slot = slots.begin();
     for (QLineEdit* field : resultFields) {
-        field->setText(QString::fromStdString(*text++));
+        const zvenar::Element element = *slot++;
+        field->setText(QString::fromStdString(design.parts[static_cast<std::size_t>(element)].text));
         field->setCursorPosition(0);  // show a long value from its first digit
     }
-    Q_EMIT calculated(order, frequency->text(), resistance->text());
+    std::optional<zvenar::LadderDesign>& kept = designs_[static_cast<std::size_t>(order - 1)];
+    kept = std::move(design);
+    Q_EMIT calculated(*kept);
 }
 
 void TForm1::Button1Click() { calculate(1, ui->Edit1, ui->Edit2, {ui->Edit3}); }
@@ -97,32 +105,23 @@ void TForm1::N4Click() {
 void TForm1::N5Click() { close(); }
 
 void TForm1::N6Click() {
-    struct Page {
-        void (TForm1::*calculate)();
-        const QLineEdit* frequency;
-        const QLineEdit* resistance;
-    };
-    const std::array<Page, zvenar::kHighestLadderOrder> pages = {{{&TForm1::Button1Click, ui->Edit1, ui->Edit2},
-                                        {&TForm1::Button2Click, ui->Edit4, ui->Edit5},
-                                        {&TForm1::Button3Click, ui->Edit8, ui->Edit9},
-                                        {&TForm1::Button4Click, ui->Edit13, ui->Edit14}}};
+    const std::array<void (TForm1::*)(), zvenar::kHighestLadderOrder> calculations = {
+        &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click, &TForm1::Button4Click};
     const int order = ui->PageControl1->currentIndex() + 1;
     if (!zvenar::IsLadderOrder(order)) {
         return;  // no page is current
     }
-    const Page& page = pages[static_cast<std::size_t>(order - 1)];
-    (this->*page.calculate)();
-    responseWindow()->openFor(order, page.frequency->text(), page.resistance->text());
+    (this->*calculations[static_cast<std::size_t>(order - 1)])();  // raises, and opens nothing, on bad input
+    responseWindow()->openFor(*designs_[static_cast<std::size_t>(order - 1)]);
 }
 
 FilterResponseWindow* TForm1::responseWindow() {
     if (!responseWindow_) {
         responseWindow_ = std::make_unique<FilterResponseWindow>();
         FilterResponseWindow* window = responseWindow_.get();
-        connect(this, &TForm1::calculated, window,
-                [window](int order, const QString& frequencyText, const QString& resistanceText) {
-                    zvenar::ui::runHandler([&] { window->pageCalculated(order, frequencyText, resistanceText); });
-                });
+        connect(this, &TForm1::calculated, window, [window](const zvenar::LadderDesign& design) {
+            zvenar::ui::runHandler([&] { window->pageCalculated(design); });
+        });
     }
     return responseWindow_.get();
 }

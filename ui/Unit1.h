@@ -3,8 +3,13 @@
 
 #include <QMainWindow>
 
+#include "calc/ladder_design.h"
+#include "calc/ladder_order.h"
+
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class FilterResponseWindow;
 class QLineEdit;
@@ -32,13 +37,13 @@ public:
     void N6Click();
 
 Q_SIGNALS:
-    // A page's calculation has written its results: its order and the two entry texts it read.
-    void calculated(int order, const QString& frequencyText, const QString& resistanceText);
+    // A page's calculation has written its results: what it calculated.
+    void calculated(const zvenar::LadderDesign& design);
 
 private:
     void showPictures();
-    // Runs the calculation of one order, writes its texts into the result fields in slot order and
-    // tells whoever follows the page.
+    // Runs the calculation of one order, writes its texts into the result fields in slot order,
+    // keeps the design as the page's latest and tells whoever follows the page.
     void calculate(int order, const QLineEdit* frequency, const QLineEdit* resistance,
                    std::initializer_list<QLineEdit*> resultFields);
     // Made when first opened, so that it costs nothing at start-up.
@@ -46,6 +51,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;  // the controls of Unit1.ui
     std::unique_ptr<FilterResponseWindow> responseWindow_;
+    // Each page's latest calculation, by order - 1: what the response window analyses.
+    std::array<std::optional<zvenar::LadderDesign>, zvenar::kHighestLadderOrder> designs_;
 };
 
 extern TForm1* Form1;

@@ -97,8 +97,7 @@ function show(outcome, size) {
 async function analyse(page) {
   const calculator = await pageCalculation;
   const size = plotSize();
-  const outcome = calculator.analyse(page.order, page.frequency, page.resistance,
-                                     calculator.decimalMarkOf(browserDecimalSymbol()), {
+  const outcome = calculator.analyse(page.order, calculator.decimalMarkOf(browserDecimalSymbol()), {
     source: source.value,
     tolerance: tolerance.value,
     series: Number(series.value) - 1, // the design lists «нет», then E6 ... E192

@@ -3,19 +3,19 @@
 // the desktop window's own (analysis/report_figures.h): the page only puts them into the window
 // design's texts.
 //
-//   zvenar_analyse(order, frequency, length, resistance, length, mark, source, length, series,
-//                  tolerance, length, kind, width, height)
-//       Calculates the page as «Рассчитать» does, reads the source resistance and the tolerance in
-//       percent with the decimal mark (an empty tolerance text: the series' own), analyses the design
-//       with the standard parts of series 0 to 5 (E6 ... E192), or none for -1, and draws the plot of
-//       the given kind (0 magnitude, 1 phase, 2 group delay) at width x height pixels.
+//   zvenar_analyse(order, mark, source, length, series, tolerance, length, kind, width, height)
+//       Takes the page's latest calculation (zvenar_calculate, kept_designs.h), reads the source
+//       resistance and the tolerance in percent with the decimal mark (an empty tolerance text: the
+//       series' own), analyses the circuit with the standard parts of series 0 to 5 (E6 ... E192), or
+//       none for -1, and draws the plot of the given kind (0 magnitude, 1 phase, 2 group delay) at
+//       width x height pixels.
 //       Returns the number of kept texts, in the order of AnalysisText, the parts' table last, four
 //       texts a row (element, designed, standard, deviation in %), one row per element from the
 //       source side when there is a series and none without. Keeps the report for zvenar_plot and
 //       zvenar_files.
-//       When the calculation or the analysis raises, returns -1 and keeps the error's class
-//       ("EConvertError", ..., "AnalysisError") and its message as the error box shows it; the report
-//       kept before stays.
+//       When reading an option or the analysis raises, or the page has not calculated, returns -1 and
+//       keeps the error's class ("EConvertError", ..., "AnalysisError") and its message as the error
+//       box shows it; the report kept before stays.
 //   zvenar_plot(kind, width, height, mark)
 //       Draws the kept report again, of another kind or at another size, and keeps the texts kSvg,
 //       kPlotName and kPlotDescription (returns 3); 0 when no analysis has succeeded yet.
@@ -24,7 +24,7 @@
 //       when no analysis has succeeded yet. Written only when asked for, as the desktop's copy buttons
 //       do: every number in them is exact, which costs more than the rest of the analysis in the page.
 #include "analysis/analysis_error.h"
-#include "analysis/circuit.h"
+#include "analysis/ladder_circuit.h"
 #include "analysis/csv.h"
 #include "analysis/netlist.h"
 #include "analysis/plot.h"
@@ -33,6 +33,7 @@
 #include "calc/errors.h"
 #include "calc/ladder_order.h"
 #include "calc/number_text.h"
+#include "kept_designs.h"
 #include "kept_texts.h"
 
 #include <emscripten/emscripten.h>
@@ -66,11 +67,10 @@ enum AnalysisText {
     kFirstPart,        // the parts' table, four texts a row
 };
 
-// The last successful analysis, and the page's texts its netlist names.
+// The last successful analysis, and the design it analysed, whose texts its netlist names.
 struct KeptAnalysis {
     analysis::FilterReport report;
-    std::string frequencyText;
-    std::string resistanceText;
+    zvenar::LadderDesign design;
 };
 std::optional<KeptAnalysis> kept;
 
@@ -114,39 +114,38 @@ std::vector<std::string> reportTexts(const analysis::FilterReport& report, char3
     return texts;
 }
 
-analysis::FilterReport analysed(int order, std::string_view frequency, std::string_view resistance, char32_t mark,
-                                std::string_view source, std::optional<analysis::Series> series,
-                                std::string_view tolerance) {
-    const analysis::Design design = analysis::designLadder(order, frequency, resistance, mark);
+analysis::FilterReport analysed(const zvenar::LadderDesign& design, char32_t mark, std::string_view source,
+                                std::optional<analysis::Series> series, std::string_view tolerance) {
     analysis::AnalysisOptions options;
     options.series = series;
-    options.sourceOhms = zvenar::TextToNumber(source, mark).toDouble();
     if (!tolerance.empty()) options.tolerancePercent = zvenar::TextToNumber(tolerance, mark).toDouble();
-    return analysis::analyseFilter(design, options);
+    const analysis::LadderCircuit circuit =
+        analysis::ladderCircuitOf(design, zvenar::TextToNumber(source, mark).toDouble());
+    return analysis::analyseFilter(circuit, options);
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, const char* frequency, std::size_t frequencyLength,
-                                        const char* resistance, std::size_t resistanceLength,
-                                        std::uint32_t decimalMark, const char* source, std::size_t sourceLength,
-                                        int series, const char* tolerance, std::size_t toleranceLength, int kind,
-                                        double width, double height) {
+EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, std::uint32_t decimalMark, const char* source,
+                                        std::size_t sourceLength, int series, const char* tolerance,
+                                        std::size_t toleranceLength, int kind, double width, double height) {
     if (!zvenar::IsLadderOrder(order)) {
         zvenar::web::keepTexts({std::string(zvenar::kBadOrderClass), zvenar::withFinalFullStop(std::string(zvenar::kBadOrderMessage))});
         return -1;
     }
-    const std::string_view frequencyText(frequency, frequencyLength);
-    const std::string_view resistanceText(resistance, resistanceLength);
+    const zvenar::LadderDesign* design = zvenar::web::keptDesign(order);
+    if (design == nullptr) {
+        zvenar::web::keepTexts({analysis::AnalysisError::className(), "The page has not been calculated."});
+        return -1;
+    }
     try {
-        analysis::FilterReport report =
-            analysed(order, frequencyText, resistanceText, decimalMark, std::string_view(source, sourceLength),
-                     seriesAt(series), std::string_view(tolerance, toleranceLength));
+        analysis::FilterReport report = analysed(*design, decimalMark, std::string_view(source, sourceLength),
+                                                 seriesAt(series), std::string_view(tolerance, toleranceLength));
         std::vector<std::string> texts = reportTexts(report, decimalMark);
         drawInto(texts, report, kind, width, height, decimalMark);
-        kept = KeptAnalysis{std::move(report), std::string(frequencyText), std::string(resistanceText)};
+        kept = KeptAnalysis{std::move(report), *design};
         const int count = static_cast<int>(texts.size());
         zvenar::web::keepTexts(std::move(texts));
         return count;
@@ -169,7 +168,8 @@ EMSCRIPTEN_KEEPALIVE int zvenar_plot(int kind, double width, double height, std:
 EMSCRIPTEN_KEEPALIVE int zvenar_files() {
     if (!kept) return 0;
     const analysis::FilterReport& report = kept->report;
-    const analysis::NetlistTitle title{report.design.order, kept->frequencyText, kept->resistanceText,
+    const zvenar::LadderDesign& design = kept->design;
+    const analysis::NetlistTitle title{design.order, design.frequencyText, design.resistanceText,
                                        report.options.series};
     zvenar::web::keepTexts({analysis::spiceNetlist(report.nominal(), title),
                             analysis::responseCsv(report.nominalResponse())});

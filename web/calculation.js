@@ -86,16 +86,15 @@ export async function loadCalculation() {
       return { texts, elements };
     },
 
-    // The analysis of a page's design: { svg, plotName, ..., parts: [{ element, designed, standard,
-    // deviation }] } with the names of ANALYSIS_TEXTS, or { errorClass, message }. options: { source,
-    // tolerance } texts ("" tolerance: the series' own), series 0 (E6) to 5 (E192) or -1, kind one of
-    // PLOT_KINDS, width and height of the plot in pixels.
-    analyse(order, frequencyText, resistanceText, decimalMark, options) {
-      const texts = [frequencyText, resistanceText, options.source, options.tolerance];
-      const count = withTexts(texts, ([frequency, resistance, source, tolerance]) =>
-        module._zvenar_analyse(order, ...frequency, ...resistance, decimalMark.codePointAt(0), ...source,
-                               options.series, ...tolerance, PLOT_KINDS.indexOf(options.kind), options.width,
-                               options.height));
+    // The analysis of a page's latest calculation: { svg, plotName, ..., parts: [{ element, designed,
+    // standard, deviation }] } with the names of ANALYSIS_TEXTS, or { errorClass, message }. options:
+    // { source, tolerance } texts ("" tolerance: the series' own), series 0 (E6) to 5 (E192) or -1,
+    // kind one of PLOT_KINDS, width and height of the plot in pixels.
+    analyse(order, decimalMark, options) {
+      const texts = [options.source, options.tolerance];
+      const count = withTexts(texts, ([source, tolerance]) =>
+        module._zvenar_analyse(order, decimalMark.codePointAt(0), ...source, options.series, ...tolerance,
+                               PLOT_KINDS.indexOf(options.kind), options.width, options.height));
       if (count < 0) {
         return { errorClass: keptText(0), message: keptText(1) };
       }

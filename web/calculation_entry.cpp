@@ -4,7 +4,8 @@
 //
 //   zvenar_calculate(order, frequency, length, resistance, length, mark)
 //       CalculateLadder with the given decimal mark. Returns the number of result texts (1 to 4) and
-//       keeps them for zvenar_text(0..n-1); or, when the calculation raises, returns -1 and keeps two
+//       keeps them, in slot order, for zvenar_text(0..n-1), and the design for the page's analysis
+//       (kept_designs.h); or, when the calculation raises, returns -1 and keeps two
 //       texts: the error's class ("EConvertError", ...) and its message as the error box shows it
 //       (with the final full stop).
 //   zvenar_slot_element(order, slot)    which element (0 L1, 1 C1, 2 L2, 3 C2) a result slot holds
@@ -13,8 +14,10 @@
 //                                           (DecimalMarkFromSymbol, exactly one character), 0 for none
 #include "calc/errors.h"
 #include "calc/ladder.h"
+#include "calc/ladder_design.h"
 #include "calc/ladder_order.h"
 #include "calc/number_text.h"
+#include "kept_designs.h"
 #include "kept_texts.h"
 
 #include <emscripten/emscripten.h>
@@ -42,9 +45,14 @@ EMSCRIPTEN_KEEPALIVE int zvenar_calculate(int order, const char* frequency, std:
         return -1;
     }
     try {
-        std::vector<std::string> texts = zvenar::CalculateLadder(
+        zvenar::LadderDesign design = zvenar::CalculateLadderDesign(
             order, std::string_view(frequency, frequencyLength), std::string_view(resistance, resistanceLength),
             decimalMark);
+        std::vector<std::string> texts;
+        for (const zvenar::Element element : zvenar::LadderElements(order)) {
+            texts.push_back(design.parts[static_cast<std::size_t>(element)].text);  // the parts go from the source
+        }
+        zvenar::web::keepDesign(std::move(design));
         const int count = static_cast<int>(texts.size());
         keepTexts(std::move(texts));
         return count;

@@ -2,6 +2,8 @@
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
 
+#include "ladder_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -46,13 +48,14 @@ TEST(NetlistTest, EachOrderIsWiredFromInToOut) {
              ".ac dec 50 10 1e+05", kPrint, ".end"}},
     };
     for (const auto& c : cases) {
-        const Circuit circuit = circuitOf(designLadder(c.order, "1000", "50", U'.'));
+        const LadderCircuit circuit = test::designedLadder(c.order, "1000", "50");
         std::vector<std::string> expected = c.cards;
         for (std::string& card : expected) {
-            for (int k = 0; k < 4; ++k) {
-                const std::string placeholder = "{" + std::string(elementName(static_cast<Element>(k))) + "}";
+            for (const CircuitArm& arm : circuit.arms) {
+                const CircuitPart& part = arm.parts.front();
+                const std::string placeholder = "{" + part.name + "}";
                 if (const std::size_t at = card.find(placeholder); at != std::string::npos) {
-                    card.replace(at, placeholder.size(), exactText(circuit.values[static_cast<std::size_t>(k)]));
+                    card.replace(at, placeholder.size(), exactText(part.value));
                 }
             }
         }
@@ -64,11 +67,11 @@ TEST(NetlistTest, EachOrderIsWiredFromInToOut) {
 }
 
 TEST(NetlistTest, ValuesReadBackToTheCircuitsDoubles) {
-    const Circuit circuit = circuitOf(designLadder(3, "2400.5", "8.2", U'.'), 4.7);
+    const LadderCircuit circuit = test::designedLadder(3, "2400.5", "8.2", 4.7);
     const std::string netlist = spiceNetlist(circuit, {3, "2400.5", "8.2", Series::E12});
     for (const std::string& card : cards(netlist)) {
         const std::map<std::string, double> expected = {
-            {"L1", circuit.values[0]}, {"C1", circuit.values[1]}, {"L2", circuit.values[2]}, {"RS", 4.7}};
+            {"L1", partValues(circuit)[0]}, {"C1", partValues(circuit)[1]}, {"L2", partValues(circuit)[2]}, {"RS", 4.7}};
         if (const auto name = expected.find(card.substr(0, 2)); name != expected.end()) {
             EXPECT_EQ(std::stod(card.substr(card.rfind(' ') + 1)), name->second) << card;
         }
@@ -79,7 +82,7 @@ TEST(NetlistTest, ValuesReadBackToTheCircuitsDoubles) {
 }
 
 TEST(NetlistTest, ATypedTextCannotAddACommand) {
-    const Circuit circuit = circuitOf(designLadder(1, "1000", "50", U'.'));
+    const LadderCircuit circuit = test::designedLadder(1, "1000", "50");
     const std::string netlist = spiceNetlist(circuit, {1, "1000\n.control\nshell rm -rf x\n.endc", "50\r", std::nullopt});
     for (const std::string& line : lines(netlist)) {
         EXPECT_NE(line.rfind(".control", 0), 0u) << line;

@@ -3,6 +3,8 @@
 #include "analysis/options.h"
 #include "analysis/report.h"
 
+#include "ladder_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,8 +31,6 @@ TEST(OptionsTest, EachBadOptionRaisesItsOwnMessage) {
          "The frequency range must lie within 10^-12 to 10^12 times the cutoff frequency"},
         {"one point", [](auto& o) { o.points = 1; }, "The number of points must be 2 to 10000"},
         {"too many points", [](auto& o) { o.points = 10001; }, "The number of points must be 2 to 10000"},
-        {"negative source", [](auto& o) { o.sourceOhms = -1; }, "The source resistance must not be negative"},
-        {"NaN source", [](auto& o) { o.sourceOhms = NAN; }, "The source resistance must not be negative"},
         {"negative tolerance", [](auto& o) { o.tolerancePercent = -0.1; }, "The tolerance must be 0 to 50 %"},
         {"tolerance over 50", [](auto& o) { o.tolerancePercent = 50.5; }, "The tolerance must be 0 to 50 %"},
         {"no samples", [](auto& o) { o.samples = 0; }, "The number of samples must be 1 to 100000"},
@@ -76,24 +76,24 @@ TEST(OptionsTest, DefaultsComeFromTheDesignAndTheSeries) {
 TEST(OptionsTest, TheReportChecksItsOptionsBeforeAnything) {
     AnalysisOptions options;
     options.points = 0;
-    EXPECT_THROW(analyseFilter(designLadder(2, "1000", "50", U'.'), options), AnalysisError);
+    EXPECT_THROW(analyseFilter(test::designedLadder(2, "1000", "50"), options), AnalysisError);
 }
 
 TEST(ReportTest, StandardPartsReplaceTheDesignedOnes) {
     AnalysisOptions options;
     options.series = Series::E24;
-    const FilterReport r = analyseFilter(designLadder(4, "1000", "50", U'.'), options);
+    const FilterReport r = analyseFilter(test::designedLadder(4, "1000", "50"), options);
     ASSERT_EQ(r.parts.size(), 4u);
     const char* names[] = {"L1", "C1", "L2", "C2"};
     const double standard[] = {15, 5.1, 7.5, 1.1};
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(elementName(r.parts[k].element), names[k]);
+        EXPECT_EQ(r.parts[k].name, names[k]);
         EXPECT_EQ(r.parts[k].standard, standard[k]);
         EXPECT_NEAR(r.parts[k].deviationPercent, (standard[k] / r.parts[k].designed - 1) * 100, 1e-12);
     }
     EXPECT_EQ(r.parts[0].designedText, "15.0087537800414");
     ASSERT_TRUE(r.standard.has_value());
-    EXPECT_EQ(r.standard->values[1], 5.1e-6);
+    EXPECT_EQ(partValues(*r.standard)[1], 5.1e-6);
     EXPECT_EQ(&r.nominal(), &*r.standard);
     ASSERT_TRUE(r.standardCutoffHz);
     EXPECT_NEAR(*r.standardCutoffHz, 803.02, 0.01);

@@ -1,6 +1,8 @@
 // The plot's description: what it shows, where, and that its SVG is well-formed markup.
 #include "analysis/plot.h"
 
+#include "ladder_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,7 @@ FilterReport report(std::optional<Series> series = std::nullopt) {
     AnalysisOptions options;
     options.series = series;
     options.samples = 50;
-    return analyseFilter(designLadder(4, "1000", "50", U'.'), options);
+    return analyseFilter(test::designedLadder(4, "1000", "50"), options);
 }
 
 bool hasText(const PlotScene& scene, const std::string& text) {

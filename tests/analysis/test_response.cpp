@@ -1,10 +1,12 @@
 // The response against closed forms and against a second, independent method (nodal analysis).
 #include "analysis/analysis_error.h"
 #include "analysis/response.h"
+#include "ladder_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -18,22 +20,18 @@ namespace {
 using Complex = std::complex<double>;
 constexpr double pi = std::numbers::pi;
 
-Circuit ladder(int order, std::array<double, 4> values, double load, double source = 0, double reference = 1000) {
-    Circuit circuit;
-    circuit.order = order;
-    circuit.values = values;
-    circuit.loadOhms = load;
-    circuit.sourceOhms = source;
-    circuit.referenceHz = reference;
-    return circuit;
+LadderCircuit ladder(int order, std::array<double, 4> values, double load, double source = 0, double reference = 1000) {
+    return test::ladder({values.begin(), values.begin() + order}, load, source, reference);
 }
 
 // V(out) by nodal analysis: the node voltages solving Y V = I, with the source as a Norton equivalent
 // (or, with no source resistance, the first node held at 1 V).
-Complex nodalResponse(const Circuit& c, double hz) {
+Complex nodalResponse(const LadderCircuit& c, double hz) {
     const Complex s(0, 2 * pi * hz);
+    const std::vector<double> values = partValues(c);
+    const int order = static_cast<int>(values.size());
     // Nodes: 0 the source side of L1, then one node after each series inductor.
-    const int inductors = (c.order + 1) / 2;
+    const int inductors = (order + 1) / 2;
     const int nodes = inductors + 1;
     std::vector<std::vector<Complex>> y(nodes, std::vector<Complex>(nodes + 1, 0.0));
     const auto addAdmittance = [&](int a, int b, Complex g) {
@@ -44,10 +42,10 @@ Complex nodalResponse(const Circuit& c, double hz) {
             y[b][a] -= g;
         }
     };
-    for (int k = 0; k < c.order; ++k) {
+    for (int k = 0; k < order; ++k) {
         const int node = k / 2 + 1;  // L1 ends at node 1, C1 hangs there, L2 from 1 to 2, C2 at node 2
-        if (k % 2 == 0) addAdmittance(node - 1, node, 1.0 / (s * c.values[k]));
-        else addAdmittance(node, -1, s * c.values[k]);
+        if (k % 2 == 0) addAdmittance(node - 1, node, 1.0 / (s * values[k]));
+        else addAdmittance(node, -1, s * values[k]);
     }
     addAdmittance(nodes - 1, -1, 1.0 / c.loadOhms);
     if (c.sourceOhms > 0) {
@@ -76,7 +74,7 @@ Complex nodalResponse(const Circuit& c, double hz) {
 TEST(ResponseTest, FirstOrderFollowsItsClosedForm) {
     const double load = 50, inductance = 0.01;
     const double fc = load / (2 * pi * inductance);
-    const Circuit c = ladder(1, {inductance}, load, 0, 800);
+    const LadderCircuit c = ladder(1, {inductance}, load, 0, 800);
     for (const double f : {1.0, 100.0, fc, 3000.0, 1e6}) {
         const ResponsePoint p = responseAt(c, f);
         const double u = f / fc;
@@ -90,7 +88,7 @@ TEST(ResponseTest, FirstOrderFollowsItsClosedForm) {
 TEST(ResponseTest, SecondOrderFollowsItsPolynomial) {
     // H = 1 / (1 + s L / R + s^2 L C) with an ideal source.
     const double l = 0.02, cap = 4e-6, r = 60;
-    const Circuit c = ladder(2, {l, cap}, r);
+    const LadderCircuit c = ladder(2, {l, cap}, r);
     for (const double f : {10.0, 400.0, 797.0, 2000.0, 5e4}) {
         const double w = 2 * pi * f;
         const Complex d(1 - w * w * l * cap, w * l / r);
@@ -115,7 +113,7 @@ TEST(ResponseTest, AgreesWithNodalAnalysisOnRandomLadders) {
             values[k] = k % 2 == 0 ? scale * r / (2 * pi * f0) : scale / (2 * pi * f0 * r);
         }
         const double source = trial % 3 == 0 ? 0 : r * std::pow(10.0, logValue(random));
-        const Circuit c = ladder(order, values, r, source, f0);
+        const LadderCircuit c = ladder(order, values, r, source, f0);
         for (const double f : {f0 / 30, f0 / 2, f0, f0 * 1.7, f0 * 40}) {
             const Complex h = nodalResponse(c, f);
             const ResponsePoint p = responseAt(c, f);
@@ -136,7 +134,7 @@ TEST(ResponseTest, AgreesWithNodalAnalysisOnRandomLadders) {
 
 TEST(ResponseTest, CutoffIsWhereTheMagnitudeIsThreeDecibelsBelowDc) {
     // With a source resistance the DC level is R / (R + Rs); the cutoff is measured from it.
-    const Circuit c = ladder(3, {0.0159, 2.1e-6, 0.008}, 50, 20, 1000);
+    const LadderCircuit c = ladder(3, {0.0159, 2.1e-6, 0.008}, 50, 20, 1000);
     const double dc = 20 * std::log10(50.0 / 70.0);
     const double fc = cutoffHz(c);
     EXPECT_NEAR(magnitudeDbAt(c, fc) - dc, -10 * std::log10(2.0), 1e-9);
@@ -151,7 +149,7 @@ TEST(ResponseTest, DesignedLaddersMeetTheirEnteredFrequencyAsExpected) {
         double magnitudeAtF;
     } cases[] = {{1, 1.0, -3.0103}, {2, 0.6436, -6.0209}, {3, 1.0001, -3.0096}, {4, 0.8020, -6.0229}};
     for (const auto& c : cases) {
-        const Circuit circuit = circuitOf(designLadder(c.order, "1000", "50", U'.'));
+        const LadderCircuit circuit = test::designedLadder(c.order, "1000", "50");
         EXPECT_NEAR(cutoffHz(circuit) / 1000, c.cutoffRatio, 1e-4) << c.order;
         EXPECT_NEAR(magnitudeDbAt(circuit, 1000), c.magnitudeAtF, 1e-3) << c.order;
         EXPECT_NEAR(responseAt(circuit, 1e7).phaseDeg, -90.0 * c.order, 0.1) << c.order;
@@ -169,11 +167,12 @@ TEST(ResponseTest, LogSpacedFrequenciesEndExactlyAtTheirBounds) {
 
 TEST(ResponseTest, DesignsThatAreNotCircuitsAreRefused) {
     // A negative frequency gives negative elements; R = 0 in order 1 gives L1 = 0.
-    EXPECT_THROW(circuitOf(designLadder(2, "-1000", "50", U'.')), AnalysisError);
-    EXPECT_THROW(circuitOf(designLadder(1, "1000", "0", U'.')), AnalysisError);
+    EXPECT_THROW(test::designedLadder(2, "-1000", "50"), AnalysisError);
+    EXPECT_THROW(test::designedLadder(1, "1000", "0"), AnalysisError);
     // Negative frequency and load give positive elements, but no circuit has them.
-    EXPECT_THROW(circuitOf(designLadder(2, "-1000", "-50", U'.')), AnalysisError);
-    EXPECT_THROW(circuitOf(designLadder(2, "1000", "50", U'.'), -1), AnalysisError);
+    EXPECT_THROW(test::designedLadder(2, "-1000", "-50"), AnalysisError);
+    EXPECT_THROW(test::designedLadder(2, "1000", "50", -1), AnalysisError);
+    EXPECT_THROW(test::designedLadder(2, "1000", "50", NAN), AnalysisError);
     const struct {
         int order;
         const char* frequency;
@@ -187,7 +186,7 @@ TEST(ResponseTest, DesignsThatAreNotCircuitsAreRefused) {
     };
     for (const auto& c : cases) {
         try {
-            circuitOf(designLadder(c.order, c.frequency, c.load, U'.'));
+            test::designedLadder(c.order, c.frequency, c.load);
             ADD_FAILURE() << c.frequency << " " << c.load;
         } catch (const AnalysisError& error) {
             EXPECT_STREQ(error.what(), c.message) << c.frequency << " " << c.load;

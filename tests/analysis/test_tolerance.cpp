@@ -2,21 +2,18 @@
 #include "analysis/response.h"
 #include "analysis/tolerance.h"
 
+#include "ladder_fixtures.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zvenar::analysis {
 namespace {
 
-Circuit firstOrder() {
-    Circuit c;
-    c.order = 1;
-    c.values = {0.01};
-    c.loadOhms = 50;
-    c.referenceHz = 800;
-    return c;
-}
+LadderCircuit firstOrder() { return test::ladder({0.01}, 50, 0, 800); }
 
 TEST(ToleranceTest, TheGeneratorIsSplitMix64) {
     // The sequence every platform must give: the first outputs for seed 0 and seed 1.
@@ -47,7 +44,7 @@ TEST(ToleranceTest, OneSeedOneResultAnotherSeedAnother) {
 TEST(ToleranceTest, FirstOrderPercentilesMatchTheirClosedForm) {
     // fc = R / (2 pi L k) with k uniform in [1 - t, 1 + t]: the p-th percentile of fc is at the
     // (1 - p)-th of k, fc0 / (1 + t (1 - 2p)).
-    const Circuit c = firstOrder();
+    const LadderCircuit c = firstOrder();
     const double fc0 = cutoffHz(c), t = 0.1;
     const ToleranceResult r = toleranceAnalysis(c, 10, 100000, 7, {});
     EXPECT_NEAR(r.cutoffP5Hz / fc0, 1 / (1 + t * 0.9), 1e-3);
@@ -62,11 +59,17 @@ TEST(ToleranceTest, ZeroToleranceGivesTheNominalCircuit) {
     EXPECT_DOUBLE_EQ(r.bandLowDb[0], magnitudeDbAt(firstOrder(), 1000));
 }
 
-TEST(ToleranceTest, PercentilesInterpolateBetweenSortedValues) {
-    EXPECT_EQ(percentileOfSorted({1, 2, 3, 4, 5}, 0.5), 3);
-    EXPECT_EQ(percentileOfSorted({1, 2, 3, 4, 5}, 0.05), 1.2);
-    EXPECT_EQ(percentileOfSorted({1, 2}, 0.95), 1.95);
-    EXPECT_EQ(percentileOfSorted({7}, 0.95), 7);
+TEST(ToleranceTest, PercentilesInterpolateBetweenTheSortedValuesWhateverTheirOrder) {
+    const auto same = [](double value) { return value; };
+    const struct {
+        std::vector<double> values;
+        double p;
+        double percentile;
+    } cases[] = {{{5, 1, 4, 2, 3}, 0.5, 3}, {{3, 5, 1, 2, 4}, 0.05, 1.2}, {{2, 1}, 0.95, 1.95}, {{7}, 0.95, 7}};
+    for (auto c : cases) EXPECT_EQ(percentileOf(c.values, c.p, same), c.percentile) << c.p;
+    // The scale maps the two neighbours before they are interpolated: 10 and 1000 on a log scale.
+    std::vector<double> powers = {1000, 10};
+    EXPECT_DOUBLE_EQ(percentileOf(powers, 0.5, [](double v) { return std::log10(v); }), 2);
 }
 
 }  // namespace

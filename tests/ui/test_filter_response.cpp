@@ -3,7 +3,8 @@
 // are the analysis's own, asked for directly.
 #include "FilterResponseWindow.h"
 #include "analysis/analysis_error.h"
-#include "analysis/circuit.h"
+#include "analysis/ladder_circuit.h"
+#include "calc/ladder_design.h"
 #include "analysis/csv.h"
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
@@ -39,16 +40,21 @@ QString figure(double value, int digits = 6) {
     return QString::fromStdString(analysis::significantText(value, digits, zvenar::DecimalMark));
 }
 
+analysis::LadderCircuit circuitOf(int order, const char* frequency, const char* resistance, double sourceOhms = 0) {
+    return analysis::ladderCircuitOf(zvenar::CalculateLadderDesign(order, frequency, resistance, zvenar::DecimalMark),
+                                     sourceOhms);
+}
+
 analysis::FilterReport reportOf(int order, const char* frequency, const char* resistance,
-                                const analysis::AnalysisOptions& options = {}) {
-    return analysis::analyseFilter(analysis::designLadder(order, frequency, resistance, zvenar::DecimalMark), options);
+                                const analysis::AnalysisOptions& options = {}, double sourceOhms = 0) {
+    return analysis::analyseFilter(circuitOf(order, frequency, resistance, sourceOhms), options);
 }
 
 // The error box's text for what the analysis of a page raises.
 QString analysisError(int order, const char* frequency, const char* resistance,
-                      const analysis::AnalysisOptions& options = {}) {
+                      const analysis::AnalysisOptions& options = {}, double sourceOhms = 0) {
     try {
-        reportOf(order, frequency, resistance, options);
+        reportOf(order, frequency, resistance, options, sourceOhms);
     } catch (const analysis::AnalysisError& error) {
         return QString::fromStdString(zvenar::withFinalFullStop(error.what()));
     }
@@ -139,8 +145,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QVERIFY(!window()->isModal());
         QCOMPARE(window()->windowTitle(), QStringLiteral("Характеристика фильтра"));
-        const analysis::Design design = analysis::designLadder(2, "1000", "50", zvenar::DecimalMark);
-        QCOMPARE(text("CutoffLabel"), cutoffText(analysis::cutoffHz(analysis::circuitOf(design))));
+        QCOMPARE(text("CutoffLabel"), cutoffText(analysis::cutoffHz(circuitOf(2, "1000", "50"))));
         const analysis::FilterReport report = reportOf(2, "1000", "50");
         QCOMPARE(text("AttenuationLabel"),
                  "Ослабление на частоте 1000 Гц: " + figure(-report.magnitudeAtDesignDb, 4) + " дБ");
@@ -193,8 +198,7 @@ private Q_SLOTS:
         enter("SourceEdit", "50");
         analysis::AnalysisOptions options;
         options.series = analysis::Series::E24;
-        options.sourceOhms = 50;
-        const analysis::FilterReport report = reportOf(2, "1000", "50", options);
+        const analysis::FilterReport report = reportOf(2, "1000", "50", options, 50);
         const analysis::NetlistTitle title{2, "1000", "50", analysis::Series::E24};
 
         QClipboard* clipboard = QGuiApplication::clipboard();
@@ -275,8 +279,6 @@ private Q_SLOTS:
     }
 
     void aBadOptionKeepsTheFigures_data() {
-        analysis::AnalysisOptions negative;
-        negative.sourceOhms = -1;
         analysis::AnalysisOptions wide;
         wide.tolerancePercent = 60;
         QTest::addColumn<QString>("field");
@@ -285,7 +287,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("usual");
         // clang-format off
         QTest::newRow("source resistance")          << "SourceEdit"    << "5 0" << "'5 0' is not a valid floating point value." << "0";
-        QTest::newRow("negative source resistance") << "SourceEdit"    << "-1"  << analysisError(2, "1000", "50", negative) << "0";
+        QTest::newRow("negative source resistance") << "SourceEdit"    << "-1"  << analysisError(2, "1000", "50", {}, -1) << "0";
         QTest::newRow("tolerance")                  << "ToleranceEdit" << "abc" << "'abc' is not a valid floating point value." << "5";
         QTest::newRow("tolerance above its range")  << "ToleranceEdit" << "60"  << analysisError(2, "1000", "50", wide) << "5";
         // clang-format on
@@ -307,9 +309,7 @@ private Q_SLOTS:
         enter(field.toLatin1().constData(), usual);
         enter("SourceEdit", "50");
         QCOMPARE(recordedErrors().size(), 1);
-        analysis::AnalysisOptions options;
-        options.sourceOhms = 50;
-        QCOMPARE(text("CutoffLabel"), cutoffText(*reportOf(2, "1000", "50", options).designedCutoffHz));
+        QCOMPARE(text("CutoffLabel"), cutoffText(*reportOf(2, "1000", "50", {}, 50).designedCutoffHz));
     }
 
     void keyboardAndScreenReader() {

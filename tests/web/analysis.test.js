@@ -171,7 +171,8 @@ test("Escape and «Закрыть» close it and the focus returns to the menu",
 const REFUSED = [
   ["abc", "50", "'abc' is not a valid floating point value."], // the calculation's own error
   ["0", "50", "Floating point division by zero."],
-  ["-1000", "50", "The frequency range must be positive."], // calculates, but is no filter
+  // Calculates, but is no filter: the circuit is named, not the range the user never typed.
+  ["-1000", "50", "The filter cannot be analysed: L1 is not a positive value."],
 ];
 
 test("a design that fails opens nothing and shows why", async ({ page }) => {

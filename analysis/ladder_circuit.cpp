@@ -1,0 +1,96 @@
+#include "ladder_circuit.h"
+
+#include "analysis_error.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace zvenar::analysis {
+
+namespace {
+
+bool positiveFinite(double value) { return std::isfinite(value) && value > 0; }
+
+void checkCircuit(const LadderCircuit& circuit) {
+    // The parts first: a negative frequency or load shows in them, and they are what the user reads.
+    for (const CircuitArm& arm : circuit.arms) {
+        for (const CircuitPart& part : arm.parts) checkPartValue(part, part.value, circuit);
+    }
+    if (!positiveFinite(circuit.referenceHz) || !positiveFinite(circuit.loadOhms)) {
+        throw AnalysisError(AnalysisError::Fault::Circuit, "The filter cannot be analysed: the frequency and the load must be positive");
+    }
+    if (!std::isfinite(circuit.sourceOhms) || circuit.sourceOhms < 0) {
+        throw AnalysisError(AnalysisError::Fault::Option, "The source resistance must not be negative");
+    }
+}
+
+bool isInductor(Element element) { return element == Element::L1 || element == Element::L2; }
+
+std::string nameOf(Element element) {
+    switch (element) {
+        case Element::L1: return "L1";
+        case Element::C1: return "C1";
+        case Element::L2: return "L2";
+        case Element::C2: return "C2";
+    }
+    return "";
+}
+
+}  // namespace
+
+double designUnitOf(PartKind kind) { return kind == PartKind::Inductor ? 1e3 : 1e6; }
+
+void checkPartValue(const CircuitPart& part, double value, const LadderCircuit& circuit) {
+    if (positiveFinite(value)) return;
+    // The calculation itself reports a value too large for a double; one too small becomes 0.
+    const bool underflowed = value == 0 && positiveFinite(circuit.referenceHz) && positiveFinite(circuit.loadOhms);
+    throw AnalysisError(AnalysisError::Fault::Circuit, "The filter cannot be analysed: " + part.name +
+                        (underflowed ? " is too small to analyse: its value underflowed to 0"
+                                     : " is not a positive value"));
+}
+
+LadderCircuit ladderCircuitOf(const LadderDesign& design, double sourceOhms) {
+    LadderCircuit circuit;
+    circuit.sourceOhms = sourceOhms;
+    circuit.loadOhms = design.loadOhms;
+    circuit.referenceHz = design.frequencyHz;
+    for (const LadderDesign::Part& designed : design.parts) {
+        // Series inductors along the line, shunt capacitors from it to ground.
+        const PartKind kind = isInductor(designed.element) ? PartKind::Inductor : PartKind::Capacitor;
+        CircuitPart part{kind, nameOf(designed.element), designed.value / designUnitOf(kind), designed.value,
+                         designed.text};
+        circuit.arms.push_back({kind == PartKind::Inductor ? ArmPlace::Series : ArmPlace::Shunt, PartJoin::Series,
+                                {std::move(part)}});
+    }
+    checkCircuit(circuit);
+    return circuit;
+}
+
+std::size_t partCount(const LadderCircuit& circuit) {
+    std::size_t count = 0;
+    for (const CircuitArm& arm : circuit.arms) count += arm.parts.size();
+    return count;
+}
+
+std::vector<double> partValues(const LadderCircuit& circuit) {
+    std::vector<double> values;
+    for (const CircuitArm& arm : circuit.arms) {
+        for (const CircuitPart& part : arm.parts) values.push_back(part.value);
+    }
+    return values;
+}
+
+LadderCircuit withValues(const LadderCircuit& circuit, const std::vector<double>& values) {
+    if (values.size() != partCount(circuit)) throw std::invalid_argument("one value a part");
+    LadderCircuit other = circuit;
+    auto value = values.begin();
+    for (CircuitArm& arm : other.arms) {
+        for (CircuitPart& part : arm.parts) part.value = *value++;
+    }
+    checkCircuit(other);
+    return other;
+}
+
+}  // namespace zvenar::analysis
