@@ -19,10 +19,10 @@ void checkCircuit(const LadderCircuit& circuit) {
         for (const CircuitPart& part : arm.parts) checkPartValue(part, part.value, circuit);
     }
     if (!positiveFinite(circuit.referenceHz) || !positiveFinite(circuit.loadOhms)) {
-        throw AnalysisError(AnalysisError::Fault::Circuit, "The filter cannot be analysed: the frequency and the load must be positive");
+        throw AnalysisError(AnalysisError::Problem::FrequencyOrLoadNotPositive);
     }
     if (!std::isfinite(circuit.sourceOhms) || circuit.sourceOhms < 0) {
-        throw AnalysisError(AnalysisError::Fault::Option, "The source resistance must not be negative");
+        throw AnalysisError(AnalysisError::Problem::SourceNegative, {}, OptionField::SourceOhms);
     }
 }
 
@@ -46,9 +46,7 @@ void checkPartValue(const CircuitPart& part, double value, const LadderCircuit& 
     if (positiveFinite(value)) return;
     // The calculation itself reports a value too large for a double; one too small becomes 0.
     const bool underflowed = value == 0 && positiveFinite(circuit.referenceHz) && positiveFinite(circuit.loadOhms);
-    throw AnalysisError(AnalysisError::Fault::Circuit, "The filter cannot be analysed: " + part.name +
-                        (underflowed ? " is too small to analyse: its value underflowed to 0"
-                                     : " is not a positive value"));
+    throw AnalysisError(underflowed ? AnalysisError::Problem::PartUnderflowed : AnalysisError::Problem::PartNotPositive, part.name);
 }
 
 LadderCircuit ladderCircuitOf(const LadderDesign& design, double sourceOhms) {

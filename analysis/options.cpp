@@ -27,24 +27,23 @@ void validateOptions(const AnalysisOptions& options, double designHz) {
     const double from = fromHzOf(options, designHz);
     const double to = toHzOf(options, designHz);
     if (!(std::isfinite(from) && from > 0 && std::isfinite(to) && to > 0)) {
-        throw AnalysisError(AnalysisError::Fault::Option, "The frequency range must be positive");
+        throw AnalysisError(AnalysisError::Problem::RangeNotPositive);
     }
     if (!(from < to)) {
-        throw AnalysisError(AnalysisError::Fault::Option, "The frequency range is empty: the first frequency must be below the last");
+        throw AnalysisError(AnalysisError::Problem::RangeEmpty);
     }
     if (std::isfinite(designHz) && designHz > 0 && (from < designHz / kWidestRatio || to > designHz * kWidestRatio)) {
-        throw AnalysisError(AnalysisError::Fault::Option, "The frequency range must lie within 10^-12 to 10^12 times the cutoff frequency");
+        throw AnalysisError(AnalysisError::Problem::RangeTooWide);
     }
     if (options.points < kMinPoints || options.points > kMaxPoints) {
-        throw AnalysisError(AnalysisError::Fault::Option, "The number of points must be " + std::to_string(kMinPoints) + " to " +
-                            std::to_string(kMaxPoints));
+        throw AnalysisError(AnalysisError::Problem::PointsOutOfRange);
     }
     const double tolerance = tolerancePercentOf(options);
     if (!(tolerance >= 0 && tolerance <= kMaxTolerancePercent)) {
-        throw AnalysisError(AnalysisError::Fault::Option, "The tolerance must be 0 to 50 %");
+        throw AnalysisError(AnalysisError::Problem::ToleranceOutOfRange, {}, OptionField::TolerancePercent);
     }
     if (options.samples < 1 || options.samples > kMaxSamples) {
-        throw AnalysisError(AnalysisError::Fault::Option, "The number of samples must be 1 to " + std::to_string(kMaxSamples));
+        throw AnalysisError(AnalysisError::Problem::SamplesOutOfRange);
     }
 }
 

@@ -25,7 +25,7 @@ const CircuitPart& reactancePart(const CircuitArm& arm) {
     const bool shuntCapacitor = arm.place == ArmPlace::Shunt && arm.parts.size() == 1 &&
                                 arm.parts.front().kind == PartKind::Capacitor;
     if (!seriesInductor && !shuntCapacitor) {
-        throw AnalysisError(AnalysisError::Fault::Circuit, "The filter cannot be analysed: only ladders of series inductors and shunt capacitors are");
+        throw AnalysisError(AnalysisError::Problem::UnsupportedArm);
     }
     return arm.parts.front();
 }
@@ -164,7 +164,7 @@ std::optional<double> cutoffHzWithinRange(const LadderCircuit& circuit) {
 
 double cutoffHz(const LadderCircuit& circuit) {
     if (const std::optional<double> cutoff = cutoffHzWithinRange(circuit)) return *cutoff;
-    throw AnalysisError(AnalysisError::Fault::Circuit, "The filter has no -3 dB frequency within its range");
+    throw AnalysisError(AnalysisError::Problem::NoCutoff);
 }
 
 }  // namespace zvenar::analysis

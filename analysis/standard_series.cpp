@@ -89,7 +89,7 @@ std::span<const int> seriesValues(Series series) {
 
 double nearestStandardValue(double value, Series series, int scaleExponent) {
     if (!(value >= 1e-290 && value <= 1e290)) {
-        throw AnalysisError(AnalysisError::Fault::Circuit, "The value is out of range for standard values");
+        throw AnalysisError(AnalysisError::Problem::OutOfStandardRange);
     }
     const std::span<const int> values = seriesValues(series);
     const int unit = values.front();  // 10 or 100: the decade's first value

@@ -1,15 +1,13 @@
 #include "analysis_request.h"
 
 #include "batch_line.h"
-#include "calc/errors.h"
 #include "calc/ladder_order.h"
-#include "calc/number_text.h"
+#include "analysis/option_number.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 
 namespace zvenar::cli {
@@ -77,18 +75,14 @@ std::string quoted(std::string_view text) { return "'" + boundedText(text) + "'"
     throw OptionError(std::string(option) + ": " + quoted(value) + " " + std::string(problem));
 }
 
-double readNumber(std::string_view option, std::string_view text, char32_t decimalMark) {
-    double value = 0;
+// The analysis's reader, its problem said in this program's own form.
+double readNumber(std::string_view option, analysis::OptionField field, std::string_view text, char32_t decimalMark) {
     try {
-        value = TextToNumber(text, decimalMark).toDouble();
-    } catch (const EConvertError&) {
-        badValue(option, text, "is not a number");
+        return analysis::readOptionNumber(field, text, decimalMark);
+    } catch (const analysis::AnalysisError& error) {
+        badValue(option, text, error.problem() == analysis::AnalysisError::Problem::TooLarge ? "is too large"
+                                                                                             : "is not a number");
     }
-    // A value beyond the double range, such as "1e400": no option has a use for infinity.
-    if (!std::isfinite(value)) {
-        badValue(option, text, "is too large");
-    }
-    return value;
 }
 
 // A whole number written with the digits 0 to 9 only, at least one; std::nullopt for any other
@@ -219,12 +213,16 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
         }
         const std::string_view value = args[k + 1];
         switch (found->option) {
-            case Option::From: options.fromHz = readNumber(name, value, decimalMark); break;
-            case Option::To: options.toHz = readNumber(name, value, decimalMark); break;
+            case Option::From: options.fromHz = readNumber(name, analysis::OptionField::FromHz, value, decimalMark); break;
+            case Option::To: options.toHz = readNumber(name, analysis::OptionField::ToHz, value, decimalMark); break;
             case Option::Points: options.points = readCount(name, value); break;
             case Option::Series: options.series = readSeries(value); break;
-            case Option::SourceResistance: request.sourceOhms = readNumber(name, value, decimalMark); break;
-            case Option::Tolerance: options.tolerancePercent = readNumber(name, value, decimalMark); break;
+            case Option::SourceResistance:
+                request.sourceOhms = readNumber(name, analysis::OptionField::SourceOhms, value, decimalMark);
+                break;
+            case Option::Tolerance:
+                options.tolerancePercent = readNumber(name, analysis::OptionField::TolerancePercent, value, decimalMark);
+                break;
             case Option::Samples: options.samples = readCount(name, value); break;
             case Option::Seed: options.seed = readSeed(name, value); break;
             case Option::Format: request.format = readFormat(*command, value); break;

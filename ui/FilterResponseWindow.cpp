@@ -6,6 +6,7 @@
 #include "analysis/csv.h"
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
+#include "analysis/option_number.h"
 #include "analysis/report_figures.h"
 #include "analysis/standard_series.h"
 #include "calc/number_text.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 
 #include <array>
@@ -100,19 +102,36 @@ std::optional<analysis::Series> FilterResponseWindow::selectedSeries() const {
     return analysis::seriesNamed(ui->SeriesBox->currentText().toStdString());  // none for «нет»
 }
 
-double FilterResponseWindow::numberIn(const QLineEdit* field) {
-    return zvenar::TextToNumber(field->text().toStdString(), zvenar::DecimalMark).toDouble();
+double FilterResponseWindow::numberIn(const QLineEdit* edit, analysis::OptionField field) {
+    return analysis::readOptionNumber(field, edit->text().toStdString(), zvenar::DecimalMark);
 }
 
 void FilterResponseWindow::analyse(const zvenar::LadderDesign& design) {
     zvenar::LadderDesign analysed = design;  // `design` may be design_ itself
     analysis::AnalysisOptions options;
-    options.tolerancePercent = numberIn(ui->ToleranceEdit);
+    options.tolerancePercent = numberIn(ui->ToleranceEdit, analysis::OptionField::TolerancePercent);
     options.series = selectedSeries();
-    const analysis::LadderCircuit circuit = analysis::ladderCircuitOf(design, numberIn(ui->SourceEdit));
+    const analysis::LadderCircuit circuit =
+        analysis::ladderCircuitOf(design, numberIn(ui->SourceEdit, analysis::OptionField::SourceOhms));
     report_ = std::make_shared<const analysis::FilterReport>(analysis::analyseFilter(circuit, options));
     design_ = std::move(analysed);
+    inForce_ = {ui->SourceEdit->text(), ui->SeriesBox->currentIndex(), ui->ToleranceEdit->text()};
     showReport();
+}
+
+void FilterResponseWindow::analyseEditedOptions() {
+    if (!design_) {
+        return;
+    }
+    try {
+        analyse(*design_);
+    } catch (...) {
+        const QSignalBlocker quiet(ui->SeriesBox);  // no second analysis from putting it back
+        ui->SourceEdit->setText(inForce_.source);
+        ui->SeriesBox->setCurrentIndex(inForce_.series);
+        ui->ToleranceEdit->setText(inForce_.tolerance);
+        throw;
+    }
 }
 
 void FilterResponseWindow::showReport() {
@@ -156,14 +175,10 @@ void FilterResponseWindow::SeriesBoxChange() {
     const std::optional<analysis::Series> series = selectedSeries();
     ui->ToleranceEdit->setText(text(analysis::significantText(
         series ? analysis::seriesTolerancePercent(*series) : analysis::kDefaultTolerancePercent, 6, zvenar::DecimalMark)));
-    OptionEditExit();
+    analyseEditedOptions();
 }
 
-void FilterResponseWindow::OptionEditExit() {
-    if (design_) {
-        analyse(*design_);
-    }
-}
+void FilterResponseWindow::OptionEditExit() { analyseEditedOptions(); }
 
 void FilterResponseWindow::SpiceButtonClick() {
     if (report_) {

@@ -3,6 +3,7 @@
 // calculations while it is shown. Not modal; the main window stays in use beside it.
 #pragma once
 
+#include "analysis/analysis_error.h"
 #include "analysis/report.h"
 #include "analysis/report_figures.h"
 #include "calc/ladder_design.h"
@@ -36,8 +37,9 @@ public:
     // window is shown. Errors pass to the caller and leave the figures as they were.
     void pageCalculated(const zvenar::LadderDesign& design);
 
-    // The event handlers. An option whose text cannot be read, or that the analysis rejects, raises
-    // and leaves the figures as they were.
+    // The event handlers. An option whose text cannot be read, or that the analysis rejects, raises,
+    // and the options show the values in force again: the figures, the plot and whatever is copied
+    // always describe what the fields show.
     void PlotKindBoxChange();
     void SeriesBoxChange();  // the tolerance becomes the series' own, then as an edited option
     void OptionEditExit();   // the source resistance or the tolerance edited
@@ -53,13 +55,23 @@ private:
 
     // Computes everything before it changes anything: an error leaves the window as it was.
     void analyse(const zvenar::LadderDesign& design);
+    // Analyses the followed page anew with the options as edited; on an error, puts the options in
+    // force back into their fields before it passes the error on.
+    void analyseEditedOptions();
     void showReport();
     void fillPartsTable(const std::vector<zvenar::analysis::ReportFigures::Part>& parts);
     std::optional<zvenar::analysis::Series> selectedSeries() const;
-    static double numberIn(const QLineEdit* field);
+    static double numberIn(const QLineEdit* edit, zvenar::analysis::OptionField field);
 
     std::unique_ptr<Ui::FilterResponseWindow> ui;  // the controls of FilterResponseWindow.ui
     Templates templates_;
     std::optional<zvenar::LadderDesign> design_;  // with report_, once a page has been analysed
+    // The options' texts report_ was analysed with.
+    struct OptionTexts {
+        QString source;
+        int series = 0;
+        QString tolerance;
+    };
+    OptionTexts inForce_;
     std::shared_ptr<const zvenar::analysis::FilterReport> report_;
 };

@@ -1,5 +1,6 @@
 #include "error_display.h"
 
+#include "analysis/analysis_error.h"
 #include "calc/errors.h"
 
 #include <QApplication>
@@ -50,6 +51,9 @@ void runHandler(const std::function<void()>& handler) {
         handler();
     } catch (const ECalcError& error) {
         showError(QString::fromStdString(error.message()));
+    } catch (const analysis::AnalysisError& error) {
+        // The analysis speaks the windows' language; zvenar-cli has its English.
+        showError(QString::fromStdString(analysis::russianMessage(error)));
     } catch (const std::exception& error) {
         showError(QString::fromUtf8(error.what()));
     } catch (...) {

@@ -20,6 +20,7 @@ const tolerance = part("ToleranceEdit");
 const table = part("PartsTable");
 
 let design = null; // the page analysed: { order, frequency, resistance }
+let inForce = null; // the options' values the figures shown were made with
 let drawn = { width: 0, height: 0 };
 let savedFile = null; // the address of the last file saved
 
@@ -105,10 +106,15 @@ async function analyse(page) {
     ...size,
   });
   if (outcome.message !== undefined) {
+    // The options show again what the figures shown were made with: nothing saved may describe
+    // other values than the fields show.
+    if (inForce) ({ source: source.value, series: series.value, tolerance: tolerance.value } = inForce);
     await showError(outcome.message);
     return null;
   }
+  if (tolerance.value === "") tolerance.value = outcome.tolerance; // the series' own
   design = page;
+  inForce = { source: source.value, series: series.value, tolerance: tolerance.value };
   show(outcome, size);
   return outcome;
 }
@@ -134,10 +140,9 @@ plotKind.addEventListener("change", () => {
   drawn = { width: 0, height: 0 };
   redraw();
 });
-series.addEventListener("change", async () => {
+series.addEventListener("change", () => {
   tolerance.value = ""; // the series' own, which the analysis then writes into the field
-  const outcome = await analyse(design);
-  if (outcome) tolerance.value = outcome.tolerance;
+  analyse(design);
 });
 for (const field of [source, tolerance]) {
   field.addEventListener("change", () => analyse(design));

@@ -27,6 +27,7 @@
 #include "analysis/ladder_circuit.h"
 #include "analysis/csv.h"
 #include "analysis/netlist.h"
+#include "analysis/option_number.h"
 #include "analysis/plot.h"
 #include "analysis/report.h"
 #include "analysis/report_figures.h"
@@ -118,9 +119,11 @@ analysis::FilterReport analysed(const zvenar::LadderDesign& design, char32_t mar
                                 std::optional<analysis::Series> series, std::string_view tolerance) {
     analysis::AnalysisOptions options;
     options.series = series;
-    if (!tolerance.empty()) options.tolerancePercent = zvenar::TextToNumber(tolerance, mark).toDouble();
-    const analysis::LadderCircuit circuit =
-        analysis::ladderCircuitOf(design, zvenar::TextToNumber(source, mark).toDouble());
+    if (!tolerance.empty()) {
+        options.tolerancePercent = analysis::readOptionNumber(analysis::OptionField::TolerancePercent, tolerance, mark);
+    }
+    const analysis::LadderCircuit circuit = analysis::ladderCircuitOf(
+        design, analysis::readOptionNumber(analysis::OptionField::SourceOhms, source, mark));
     return analysis::analyseFilter(circuit, options);
 }
 
@@ -137,7 +140,7 @@ EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, std::uint32_t decimalMark, co
     }
     const zvenar::LadderDesign* design = zvenar::web::keptDesign(order);
     if (design == nullptr) {
-        zvenar::web::keepTexts({analysis::AnalysisError::className(), "The page has not been calculated."});
+        zvenar::web::keepTexts({analysis::AnalysisError::className(), "Страница ещё не рассчитана."});
         return -1;
     }
     try {
@@ -152,7 +155,9 @@ EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, std::uint32_t decimalMark, co
     } catch (const zvenar::ECalcError& error) {
         zvenar::web::keepTexts({error.className(), zvenar::withFinalFullStop(error.message())});
     } catch (const analysis::AnalysisError& error) {
-        zvenar::web::keepTexts({analysis::AnalysisError::className(), zvenar::withFinalFullStop(error.what())});
+        // The dialog speaks the page's language; zvenar-cli has its English.
+        zvenar::web::keepTexts(
+            {analysis::AnalysisError::className(), zvenar::withFinalFullStop(analysis::russianMessage(error))});
     }
     return -1;
 }

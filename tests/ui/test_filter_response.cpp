@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -50,16 +51,6 @@ analysis::FilterReport reportOf(int order, const char* frequency, const char* re
     return analysis::analyseFilter(circuitOf(order, frequency, resistance, sourceOhms), options);
 }
 
-// The error box's text for what the analysis of a page raises.
-QString analysisError(int order, const char* frequency, const char* resistance,
-                      const analysis::AnalysisOptions& options = {}, double sourceOhms = 0) {
-    try {
-        reportOf(order, frequency, resistance, options, sourceOhms);
-    } catch (const analysis::AnalysisError& error) {
-        return QString::fromStdString(zvenar::withFinalFullStop(error.what()));
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -215,7 +206,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("the calculation's error") << "abc"
                                                  << "'abc' is not a valid floating point value.";
-        QTest::newRow("the analysis's error: negative elements") << "-1000" << analysisError(2, "-1000", "50");
+        // The analysis's messages are in the window's language.
+        QTest::newRow("the analysis's error: negative elements")
+            << "-1000" << "Фильтр нельзя проанализировать: значение L1 не больше нуля.";
     }
 
     void aBadPageOpensNothing() {
@@ -278,33 +271,35 @@ private Q_SLOTS:
         }
     }
 
-    void aBadOptionKeepsTheFigures_data() {
-        analysis::AnalysisOptions wide;
-        wide.tolerancePercent = 60;
+    void aBadOptionIsNamedAndTheValueInForceComesBack_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("usual");
         // clang-format off
-        QTest::newRow("source resistance")          << "SourceEdit"    << "5 0" << "'5 0' is not a valid floating point value." << "0";
-        QTest::newRow("negative source resistance") << "SourceEdit"    << "-1"  << analysisError(2, "1000", "50", {}, -1) << "0";
-        QTest::newRow("tolerance")                  << "ToleranceEdit" << "abc" << "'abc' is not a valid floating point value." << "5";
-        QTest::newRow("tolerance above its range")  << "ToleranceEdit" << "60"  << analysisError(2, "1000", "50", wide) << "5";
+        QTest::newRow("source resistance")          << "SourceEdit"    << "5 0"   << "В поле «Сопротивление источника, Ом» не число: «5 0»." << "0";
+        QTest::newRow("source beyond the doubles")  << "SourceEdit"    << "1e400" << "В поле «Сопротивление источника, Ом» слишком большое число: «1e400»." << "0";
+        QTest::newRow("negative source resistance") << "SourceEdit"    << "-1"    << "В поле «Сопротивление источника, Ом» нужно число не меньше 0." << "0";
+        QTest::newRow("tolerance")                  << "ToleranceEdit" << "abc"   << "В поле «Допуск, %» не число: «abc»." << "5";
+        QTest::newRow("tolerance above its range")  << "ToleranceEdit" << "60"    << "В поле «Допуск, %» нужно число от 0 до 50." << "5";
         // clang-format on
     }
 
-    void aBadOptionKeepsTheFigures() {
+    void aBadOptionIsNamedAndTheValueInForceComesBack() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, usual);
-        QVERIFY(!message.isEmpty());
         openOnPage(2, "1000", "50");
         const QStringList shown = figures();
         enter(field.toLatin1().constData(), typed);
         QCOMPARE(recordedErrors().size(), 1);
         QCOMPARE(recordedErrors()[0].text, message);
         QCOMPARE(figures(), shown);
+        // The field shows what the figures were made with, so nothing copied describes other values.
+        QCOMPARE(control<QLineEdit>(field.toLatin1().constData())->text(), usual);
+        control<QAbstractButton>("SpiceButton")->click();
+        QVERIFY(QGuiApplication::clipboard()->text().contains("* source resistance: 0 ohm\n"));
         // Good texts are taken.
         enter(field.toLatin1().constData(), usual);
         enter("SourceEdit", "50");

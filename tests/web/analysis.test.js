@@ -70,7 +70,7 @@ for (const [locale, mark] of [["en-US", "."], ["de-DE", ","]]) {
   });
 }
 
-test("each option analyses again, and a bad one changes nothing", async ({ page }) => {
+test("each option analyses again, and a bad one is named and changes nothing", async ({ page }) => {
   test.skip(!existsSync(cliPath), `no ${cliPath}: build it first (tools/test does)`);
   const { window, response } = await openOnPage4(page);
   await response.source().fill("50");
@@ -104,11 +104,18 @@ test("each option analyses again, and a bad one changes nothing", async ({ page 
   const before = await response.dialog.innerText();
   await response.source().fill("abc");
   await response.source().press("Enter");
-  await expect(window.errorBox()).toContainText("'abc' is not a valid floating point value.");
+  await expect(window.errorBox()).toContainText("В поле «Сопротивление источника, Ом» не число: «abc».");
   await window.errorBox().getByRole("button", { name: "OK" }).click();
   await expect(response.dialog).toBeVisible();
   await expect(response.source()).toBeFocused();
+  // The field shows again the value the figures, the plot and the files are made with.
+  await expect(response.source()).toHaveValue("50");
   expect(await response.dialog.innerText()).toBe(before);
+  await response.tolerance().fill("60");
+  await response.tolerance().press("Enter");
+  await expect(window.errorBox()).toContainText("В поле «Допуск, %» нужно число от 0 до 50.");
+  await window.errorBox().getByRole("button", { name: "OK" }).click();
+  await expect(response.tolerance()).toHaveValue("5");
 });
 
 test("the files are zvenar-cli's netlist and response", async ({ page }) => {
@@ -172,7 +179,7 @@ const REFUSED = [
   ["abc", "50", "'abc' is not a valid floating point value."], // the calculation's own error
   ["0", "50", "Floating point division by zero."],
   // Calculates, but is no filter: the circuit is named, not the range the user never typed.
-  ["-1000", "50", "The filter cannot be analysed: L1 is not a positive value."],
+  ["-1000", "50", "Фильтр нельзя проанализировать: значение L1 не больше нуля."],
 ];
 
 test("a design that fails opens nothing and shows why", async ({ page }) => {
