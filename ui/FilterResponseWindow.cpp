@@ -63,6 +63,7 @@ FilterResponseWindow::FilterResponseWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->StandardCutoffLabel->hide();
     ui->PartsTable->hide();
+    ui->TableButton->setEnabled(false);
     // Each column as wide as its texts, the last one taking what is left; each row as high as its
     // texts in this window's face.
     QHeaderView* columns = ui->PartsTable->horizontalHeader();
@@ -76,6 +77,7 @@ FilterResponseWindow::FilterResponseWindow(QWidget* parent)
     bindHandler(ui->SourceEdit, &QLineEdit::editingFinished, this, &FilterResponseWindow::OptionEditExit);
     bindHandler(ui->ToleranceEdit, &QLineEdit::editingFinished, this, &FilterResponseWindow::OptionEditExit);
     bindHandler(ui->SpiceButton, &QAbstractButton::clicked, this, &FilterResponseWindow::SpiceButtonClick);
+    bindHandler(ui->TableButton, &QAbstractButton::clicked, this, &FilterResponseWindow::TableButtonClick);
     bindHandler(ui->CsvButton, &QAbstractButton::clicked, this, &FilterResponseWindow::CsvButtonClick);
     bindHandler(ui->CloseButton, &QAbstractButton::clicked, this, &FilterResponseWindow::CloseButtonClick);
 }
@@ -163,6 +165,7 @@ void FilterResponseWindow::fillPartsTable(const std::vector<analysis::ReportFigu
         table->setItem(row, 3, cell(text(part.deviation), Qt::AlignRight));
     }
     table->setVisible(!parts.empty());
+    ui->TableButton->setEnabled(!parts.empty());  // a table only with a series
     table->resizeRowsToContents();  // now, not when the view next lays out its items:
     table->updateGeometry();        // its height follows its rows
 }
@@ -186,6 +189,24 @@ void FilterResponseWindow::SpiceButtonClick() {
                                            report_->options.series};
         QGuiApplication::clipboard()->setText(QString::fromStdString(analysis::spiceNetlist(report_->nominal(), title)));
     }
+}
+
+void FilterResponseWindow::TableButtonClick() {
+    const QTableWidget* table = ui->PartsTable;
+    QStringList lines;
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        cells << table->horizontalHeaderItem(column)->text();
+    }
+    lines << cells.join(QLatin1Char('\t'));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        cells.clear();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            cells << table->item(row, column)->text();
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void FilterResponseWindow::CsvButtonClick() {

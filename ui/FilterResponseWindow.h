@@ -44,6 +44,7 @@ public:
     void SeriesBoxChange();  // the tolerance becomes the series' own, then as an edited option
     void OptionEditExit();   // the source resistance or the tolerance edited
     void SpiceButtonClick();
+    void TableButtonClick();  // the parts' table as shown, tab-separated
     void CsvButtonClick();
     void CloseButtonClick();
 

@@ -8,7 +8,11 @@ import { browserDecimalSymbol, pageCalculation, PLOT_KINDS } from "./calculation
 import { openWindow, showError } from "./dialogs.js";
 
 const SVG = "http://www.w3.org/2000/svg";
-const FILE_TYPES = { cir: "text/plain;charset=utf-8", csv: "text/csv;charset=utf-8" };
+const FILE_TYPES = {
+  cir: "text/plain;charset=utf-8",
+  csv: "text/csv;charset=utf-8",
+  tsv: "text/tab-separated-values;charset=utf-8",
+};
 
 const dialog = document.getElementById("FilterResponseWindow");
 const part = (name) => document.getElementById(`FilterResponseWindow-${name}`);
@@ -50,14 +54,21 @@ function showPlot(outcome, size) {
   drawn = size;
 }
 
+// The parts' table as shown, its header first, tab-separated: as the desktop copies it.
+function tableText() {
+  return [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent).join("\t") + "\n").join("");
+}
+
 // Saves a file of the analysis shown, written now (see zvenar_files).
 async function download(button) {
-  const calculator = await pageCalculation;
-  const files = calculator.files();
   const extension = button.dataset.extension;
+  let content = tableText();
+  if (extension !== "tsv") {
+    const files = (await pageCalculation).files();
+    content = extension === "cir" ? files.netlist : files.csv;
+  }
   if (savedFile) URL.revokeObjectURL(savedFile); // the browser has long taken the file before
-  savedFile = URL.createObjectURL(new Blob([extension === "cir" ? files.netlist : files.csv],
-                                           { type: FILE_TYPES[extension] }));
+  savedFile = URL.createObjectURL(new Blob([content], { type: FILE_TYPES[extension] }));
   const link = document.createElement("a");
   link.href = savedFile;
   link.download = `zvenar-order${design.order}.${extension}`;
@@ -80,6 +91,7 @@ function showPartsTable(parts) {
     return line;
   }));
   table.hidden = parts.length === 0;
+  part("TableButton").disabled = table.hidden; // a table only with a series
 }
 
 function show(outcome, size) {

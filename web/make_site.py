@@ -38,7 +38,8 @@ DESIGNED_MIN_WIDTH = 560
 
 # The response window's copy buttons as downloads: the button's text and the file's extension; the
 # description is the button's, with the words of copying replaced by those of saving.
-DOWNLOAD_OF_BUTTON = {"SpiceButton": ("Скачать для SPICE", "cir"), "CsvButton": ("Скачать CSV", "csv")}
+DOWNLOAD_OF_BUTTON = {"SpiceButton": ("Скачать для SPICE", "cir"), "TableButton": ("Скачать таблицу", "tsv"),
+                      "CsvButton": ("Скачать АЧХ (CSV)", "csv")}
 COPY_WORDS = "Скопировать в буфер обмена"
 SAVE_WORDS = "Сохранить в файл"
 

@@ -183,8 +183,9 @@ private Q_SLOTS:
         QVERIFY(text("SpreadLabel").contains(figure(report.tolerance.cutoffP95Hz, 4)));
     }
 
-    void copyButtonsCopyTheNetlistAndTheResponse() {
+    void copyButtonsCopyTheNetlistTheTableAndTheResponse() {
         openOnPage(2, "1000", "50");
+        QVERIFY(!control<QPushButton>("TableButton")->isEnabled());  // no table without a series
         choose("SeriesBox", "E24");
         enter("SourceEdit", "50");
         analysis::AnalysisOptions options;
@@ -196,6 +197,15 @@ private Q_SLOTS:
         clipboard->clear();
         QTest::mouseClick(control<QPushButton>("SpiceButton"), Qt::LeftButton);
         QCOMPARE(clipboard->text(), QString::fromStdString(analysis::spiceNetlist(report.nominal(), title)));
+        // The table as shown: its header, then a row a part, the figures with the window's decimal mark.
+        QTest::mouseClick(control<QPushButton>("TableButton"), Qt::LeftButton);
+        const analysis::ReportFigures figures = analysis::reportFigures(report, zvenar::DecimalMark);
+        QString table = "Элемент\tРасчёт\tНоминал\tОтклонение, %\n";
+        for (const analysis::ReportFigures::Part& part : figures.parts) {
+            table += QString::fromStdString(part.element) + (part.element[0] == 'L' ? ", мГн\t" : ", мкФ\t") +
+                     QString::fromStdString(part.designed + "\t" + part.standard + "\t" + part.deviation + "\n");
+        }
+        QCOMPARE(clipboard->text(), table);
         QTest::mouseClick(control<QPushButton>("CsvButton"), Qt::LeftButton);
         QCOMPARE(clipboard->text(), QString::fromStdString(analysis::responseCsv(report.nominalResponse())));
         QVERIFY(recordedErrors().isEmpty());
@@ -312,9 +322,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window()));
         choose("SeriesBox", "E24");
         const QStringList order = {"PlotKindBox", "SourceEdit", "SeriesBox", "ToleranceEdit",
-                                   "PartsTable",  "SpiceButton", "CsvButton", "CloseButton"};
+                                   "PartsTable",  "SpiceButton", "TableButton", "CsvButton", "CloseButton"};
         const QStringList names = {"График", "Сопротивление источника, Ом", "Ряд номиналов", "Допуск, %",
-                                   "Номиналы элементов", "Копировать для SPICE", "Копировать таблицу", "Закрыть"};
+                                   "Номиналы элементов", "Копировать для SPICE", "Копировать таблицу",
+                                   "Копировать АЧХ (CSV)", "Закрыть"};
         control<QWidget>("PlotKindBox")->setFocus();
         QStringList visited, spoken;
         for (int k = 0; k < order.size(); ++k) {

@@ -118,9 +118,10 @@ test("each option analyses again, and a bad one is named and changes nothing", a
   await expect(response.tolerance()).toHaveValue("5");
 });
 
-test("the files are zvenar-cli's netlist and response", async ({ page }) => {
+test("the files are zvenar-cli's netlist and response, and the table as shown", async ({ page }) => {
   test.skip(!existsSync(cliPath), `no ${cliPath}: build it first (tools/test does)`);
   const { response } = await openOnPage4(page);
+  await expect(response.dialog.getByRole("button", { name: "Скачать таблицу" })).toBeDisabled();
   await response.series().selectOption("E24");
   await expect(response.table()).toBeVisible();
 
@@ -139,7 +140,15 @@ test("the files are zvenar-cli's netlist and response", async ({ page }) => {
   expect(netlist.text).toMatch(/^L1 in n1 /m);
   expect(netlist.text.trimEnd().split("\n").at(-1)).toBe(".end");
 
-  const csv = await download("Скачать CSV");
+  const table = await download("Скачать таблицу");
+  expect(table.name).toBe("zvenar-order4.tsv");
+  const shown = await response.table().locator("tr").evaluateAll(
+    (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent).join("\t") + "\n").join(""));
+  expect(table.text).toBe(shown);
+  expect(table.text.split("\n")[0]).toBe("Элемент\tРасчёт\tНоминал\tОтклонение, %");
+  expect(table.text.split("\n")[1]).toMatch(/^L1, мГн\t\d/);
+
+  const csv = await download("Скачать АЧХ (CSV)");
   expect(csv.name).toBe("zvenar-order4.csv");
   const rows = csv.text.trimEnd().split("\n");
   expect(rows[0]).toBe("frequency_hz,magnitude_db,phase_deg,group_delay_s");
