@@ -11,6 +11,7 @@
 #include "analysis/standard_series.h"
 #include "calc/number_text.h"
 #include "design/designed_font.h"
+#include "design/window_design.h"
 #include "handler_binding.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
@@ -83,6 +87,22 @@ FilterResponseWindow::FilterResponseWindow(QWidget* parent)
 }
 
 FilterResponseWindow::~FilterResponseWindow() = default;
+
+void FilterResponseWindow::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        // The frame as the platform tells it before the window is mapped (Windows does); an X11
+        // window manager frames it later, so a usual frame is assumed there.
+        QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
+        const QScreen* screen = this->screen();
+        const QRect place = zvenar::ui::fittedWindow(screen->availableGeometry(), size(), minimumSizeHint(), frame,
+                                                     screen->devicePixelRatio());
+        resize(place.size());
+        move(place.topLeft());
+    }
+    QDialog::showEvent(event);
+}
 
 void FilterResponseWindow::openFor(const zvenar::LadderDesign& design) {
     if (!isVisible() || !design_ || design_->order != design.order) {

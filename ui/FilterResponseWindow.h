@@ -48,6 +48,10 @@ public:
     void CsvButtonClick();
     void CloseButtonClick();
 
+protected:
+    // The first time: sized and placed to fit the screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The figures' texts from the .ui, with %1, %2 ... where the figures go.
     struct Templates {
@@ -74,5 +78,6 @@ private:
         QString tolerance;
     };
     OptionTexts inForce_;
+    bool placed_ = false;
     std::shared_ptr<const zvenar::analysis::FilterReport> report_;
 };

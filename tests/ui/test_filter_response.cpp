@@ -2,6 +2,7 @@
 // that page, with its options, its table, its plot and its two copy buttons. The figures it must show
 // are the analysis's own, asked for directly.
 #include "FilterResponseWindow.h"
+#include "design/window_design.h"
 #include "analysis/analysis_error.h"
 #include "analysis/ladder_circuit.h"
 #include "calc/ladder_design.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -315,6 +317,41 @@ private Q_SLOTS:
         enter("SourceEdit", "50");
         QCOMPARE(recordedErrors().size(), 1);
         QCOMPARE(text("CutoffLabel"), cutoffText(*reportOf(2, "1000", "50", {}, 50).designedCutoffHz));
+    }
+
+    // The window, designed 900 x 460, opens inside a screen down to 800 x 600, the plot shrinking
+    // first; a screen too small for what the layouts need keeps the title bar on it.
+    void fitsTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");  // the frame's top-left corner and the client size
+        // clang-format off
+        QTest::newRow("800 x 600")   << QRect(0, 0, 800, 570)   << QRect(0, 35, 784, 460);
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1050) << QRect(502, 275, 900, 460);
+        QTest::newRow("too small")   << QRect(0, 0, 560, 400)   << QRect(0, 0, 600, 420);
+        // clang-format on
+    }
+
+    void fitsTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(zvenar::ui::fittedWindow(available, QSize(900, 460), QSize(600, 420), QMargins(8, 32, 8, 8), 1), placed);
+    }
+
+    // And so on the tests' own screen, 800 x 800 offscreen, the window opens inside it with every
+    // control reachable.
+    void opensInsideTheScreen() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        openOnPage(4, "1000", "50");
+        choose("SeriesBox", "E24");  // the table too
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY2(available.contains(window()->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
+            window()->frameGeometry().x()).arg(window()->frameGeometry().y()).arg(window()->frameGeometry().width())
+            .arg(window()->frameGeometry().height())));
+        for (const char* name : {"CloseButton", "CsvButton", "PartsTable", "Plot"}) {
+            const QWidget* control = window()->findChild<QWidget*>(QString::fromLatin1(name));
+            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(available.contains(onScreen), name);
+        }
     }
 
     void keyboardAndScreenReader() {

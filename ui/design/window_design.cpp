@@ -95,6 +95,16 @@ QPoint fitOnScreen(const QRect& available, const QRect& designed, double scale) 
             fitAxis(designed.y(), designed.height(), available.y(), available.height(), scale)};
 }
 
+QRect fittedWindow(const QRect& available, const QSize& wanted, const QSize& minimum, const QMargins& frame,
+                   double scale) {
+    const QSize room = available.size().shrunkBy(frame);
+    const QSize size = wanted.boundedTo(room).expandedTo(minimum);
+    const QSize outer = size.grownBy(frame);
+    const QPoint centred(available.x() + (available.width() - outer.width()) / 2,
+                         available.y() + (available.height() - outer.height()) / 2);
+    return {fitOnScreen(available, QRect(centred, outer), scale), size};
+}
+
 void applyDesign(QWidget* window, const WindowDesign& design) {
     useDesignedFont(window);
     fitLabelsToControls(window);

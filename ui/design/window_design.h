@@ -42,4 +42,12 @@ void applyDesign(QWidget* window, const WindowDesign& design = {});
 //   fitOnScreen({0, 0, 960, 600}, {323, 329, 500, 339}, 2)   -> (323, 261)   1920 x 1200 at 200 %
 QPoint fitOnScreen(const QRect& available, const QRect& designed, double scale);
 
+// Where a window laid out by Qt's layouts opens, and its size: the size it wants, made smaller where
+// the screen's available area is (never below the size its layouts need), centred in that area and
+// kept in it as fitOnScreen keeps a window. `frame` is the window frame's margins around the client
+// area. Gives the frame's top-left corner (what QWidget::move takes) and the client size.
+//   fittedWindow({0, 0, 800, 570}, {900, 460}, {600, 420}, {4, 24, 4, 4}, 1) -> (0, 41) 792 x 460
+QRect fittedWindow(const QRect& available, const QSize& wanted, const QSize& minimum, const QMargins& frame,
+                   double scale);
+
 }  // namespace zvenar::ui
