@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -174,6 +175,11 @@ std::string describe(const FilterReport& report, PlotKind kind, char32_t mark) {
 }
 
 }  // namespace
+
+PlotKind plotKindAt(int index) {
+    return index >= 0 && index < static_cast<int>(std::size(kPlotKindChoices)) ? kPlotKindChoices[index]
+                                                                              : PlotKind::Magnitude;
+}
 
 PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, double height, char32_t mark) {
     PlotScene scene;

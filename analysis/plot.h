@@ -13,6 +13,12 @@ namespace zvenar::analysis {
 
 enum class PlotKind { Magnitude, Phase, GroupDelay };
 
+// The kinds in the order the window's choice lists them (FilterResponseWindow.ui's PlotKindBox, which
+// the page's list is made from): the window and the page both take a choice's index through it.
+inline constexpr PlotKind kPlotKindChoices[] = {PlotKind::Magnitude, PlotKind::Phase, PlotKind::GroupDelay};
+// The kind at a choice's index; the magnitude for an index out of the list.
+PlotKind plotKindAt(int index);
+
 // 0xRRGGBB and an opacity from 0 to 1.
 struct PlotColor {
     std::uint32_t rgb = 0;

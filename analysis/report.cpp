@@ -1,11 +1,12 @@
 #include "report.h"
 
-#include "report_figures.h"
 #include "standard_series.h"
 
 #include <utility>
 
 namespace zvenar::analysis {
+
+double deviationPercent(double designed, double standard) { return (standard - designed) / designed * 100; }
 
 std::vector<PartRow> standardParts(const LadderCircuit& circuit, Series series) {
     std::vector<PartRow> rows;

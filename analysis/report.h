@@ -51,6 +51,9 @@ struct FilterReport {
     }
 };
 
+// (standard - designed) / designed in percent.
+double deviationPercent(double designed, double standard);
+
 // The standard parts of a circuit: one row per part from the source side.
 std::vector<PartRow> standardParts(const LadderCircuit& circuit, Series series);
 

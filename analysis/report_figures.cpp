@@ -15,8 +15,6 @@ constexpr int kDeviationDigits = 3;
 
 }  // namespace
 
-double deviationPercent(double designed, double standard) { return (standard - designed) / designed * 100; }
-
 ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     const auto figure = [decimalMark](double value, int digits = kDigits) {
         return significantText(value, digits, decimalMark);

@@ -30,7 +30,4 @@ struct ReportFigures {
 
 ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark);
 
-// (standard - designed) / designed in percent.
-double deviationPercent(double designed, double standard);
-
 }  // namespace zvenar::analysis

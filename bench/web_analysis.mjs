@@ -36,16 +36,17 @@ await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
 const browser = await chromium.launch(chromiumLaunch);
 const page = await browser.newPage();
 await page.goto(`http://127.0.0.1:${server.address().port}/`);
-//   name                          order  series (-1 none, 2 E24)
-const CASES = [["order 4, no series", 4, -1], ["order 4, E24", 4, 2], ["order 1, no series", 1, -1]];
+//   name                          order  series
+const CASES = [["order 4, no series", 4, "нет"], ["order 4, E24", 4, "E24"], ["order 1, no series", 1, "нет"]];
 const results = await page.evaluate(async ({ cases, count, WARM_UP }) => {
   const { pageCalculation } = await import("./calculation.js");
   const calculator = await pageCalculation;
   const times = {};
   for (const [name, order, series] of cases) {
-    const options = { source: "0", tolerance: "", series, kind: "magnitude", width: 640, height: 360 };
+    const options = { source: "0", tolerance: "", series, kind: 0, width: 640, height: 360 };
+    calculator.calculate(order, "1000", "50", "."); // the page's design, which the analysis takes
     const run = () => {
-      const outcome = calculator.analyse(order, "1000", "50", ".", options);
+      const outcome = calculator.analyse(order, ".", options);
       if (outcome.message !== undefined) throw new Error(outcome.message);
     };
     for (let call = 0; call < WARM_UP; ++call) run(); // until the engine has optimised the hot code

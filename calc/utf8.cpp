@@ -4,7 +4,7 @@ namespace zvenar {
 
 std::string encodeUtf8(char32_t codePoint) { return std::string(encodeUtf8Char(codePoint).view()); }
 
-std::optional<char32_t> decodeSingleCodePoint(std::string_view text) {
+std::optional<DecodedChar> decodeUtf8Char(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -14,7 +14,7 @@ std::optional<char32_t> decodeSingleCodePoint(std::string_view text) {
                                : (lead >> 4) == 0xE  ? 3
                                : (lead >> 3) == 0x1E ? 4
                                                      : 0;
-    if (length == 0 || text.size() != length) {
+    if (length == 0 || text.size() < length) {
         return std::nullopt;
     }
     char32_t codePoint = length == 1 ? lead : lead & (0x3F >> (length - 1));
@@ -30,7 +30,15 @@ std::optional<char32_t> decodeSingleCodePoint(std::string_view text) {
     if (codePoint < kSmallest[length] || !isUnicodeScalar(codePoint)) {
         return std::nullopt;
     }
-    return codePoint;
+    return DecodedChar{codePoint, length};
+}
+
+std::optional<char32_t> decodeSingleCodePoint(std::string_view text) {
+    const std::optional<DecodedChar> decoded = decodeUtf8Char(text);
+    if (!decoded || decoded->length != text.size()) {
+        return std::nullopt;
+    }
+    return decoded->codePoint;
 }
 
 }  // namespace zvenar

@@ -8,6 +8,9 @@
 // encodeUtf8Char(codePoint) -> the same bytes in a fixed buffer: every conversion encodes its decimal
 //   mark, and building a std::string for it each time was a measurable part of reading a number.
 //
+// decodeUtf8Char(text) -> the first character of text and its length in bytes, when it is well-formed:
+//   the one reader of UTF-8 the program has, for one character and for a whole text alike
+//   decodeUtf8Char("\xD9\xAB1") -> {U+066B, 2}     decodeUtf8Char("\x80") -> std::nullopt
 // decodeSingleCodePoint(text) -> the code point, when text is exactly one well-formed character
 //   decodeSingleCodePoint(",") -> U','     decodeSingleCodePoint("\xD9\xAB") -> U+066B
 //   std::nullopt for: empty text; more than one character; a stray continuation byte (80 to BF) or
@@ -58,6 +61,13 @@ constexpr Utf8Char encodeUtf8Char(char32_t codePoint) {
 }
 
 std::string encodeUtf8(char32_t codePoint);
+
+struct DecodedChar {
+    char32_t codePoint = 0;
+    std::size_t length = 0;  // bytes, 1 to 4
+};
+
+std::optional<DecodedChar> decodeUtf8Char(std::string_view text);
 
 std::optional<char32_t> decodeSingleCodePoint(std::string_view text);
 

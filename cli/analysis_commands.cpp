@@ -6,7 +6,6 @@
 #include "analysis/number_format.h"
 #include "analysis/plot.h"
 #include "analysis/report.h"
-#include "analysis/report_figures.h"
 #include "calc/ladder_design.h"
 #include "json_writer.h"
 

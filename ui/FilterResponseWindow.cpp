@@ -26,17 +26,12 @@
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
-#include <array>
 #include <type_traits>
 #include <utility>
 
 namespace {
 
 namespace analysis = zvenar::analysis;
-
-// The plots in the order of the .ui's choices.
-constexpr std::array kPlotKinds = {analysis::PlotKind::Magnitude, analysis::PlotKind::Phase,
-                                   analysis::PlotKind::GroupDelay};
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -191,7 +186,7 @@ void FilterResponseWindow::fillPartsTable(const std::vector<analysis::ReportFigu
 }
 
 void FilterResponseWindow::PlotKindBoxChange() {
-    ui->Plot->setKind(kPlotKinds.at(static_cast<std::size_t>(ui->PlotKindBox->currentIndex())));
+    ui->Plot->setKind(analysis::plotKindAt(ui->PlotKindBox->currentIndex()));
 }
 
 void FilterResponseWindow::SeriesBoxChange() {

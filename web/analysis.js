@@ -4,7 +4,7 @@
 // saved as files where the desktop copies them. A change of an option analyses again (a new plot
 // kind or a new size only draws again), and an option the analysis cannot take shows the error box
 // and leaves the window as it was.
-import { browserDecimalSymbol, pageCalculation, PLOT_KINDS } from "./calculation.js";
+import { browserDecimalSymbol, pageCalculation } from "./calculation.js";
 import { openWindow, showError } from "./dialogs.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -113,8 +113,8 @@ async function analyse(page) {
   const outcome = calculator.analyse(page.order, calculator.decimalMarkOf(browserDecimalSymbol()), {
     source: source.value,
     tolerance: tolerance.value,
-    series: Number(series.value) - 1, // the design lists «нет», then E6 ... E192
-    kind: PLOT_KINDS[Number(plotKind.value)],
+    series: series.selectedOptions[0].textContent, // «нет», E6 ... E192: named as the window names it
+    kind: Number(plotKind.value),
     ...size,
   });
   if (outcome.message !== undefined) {
@@ -135,7 +135,7 @@ async function redraw() {
   const size = plotSize();
   if (!design || !dialog.open || (size.width === drawn.width && size.height === drawn.height)) return;
   const calculator = await pageCalculation;
-  showPlot(calculator.plot(PLOT_KINDS[Number(plotKind.value)], size.width, size.height,
+  showPlot(calculator.plot(Number(plotKind.value), size.width, size.height,
                            calculator.decimalMarkOf(browserDecimalSymbol())), size);
 }
 

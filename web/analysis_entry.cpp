@@ -3,12 +3,12 @@
 // the desktop window's own (analysis/report_figures.h): the page only puts them into the window
 // design's texts.
 //
-//   zvenar_analyse(order, mark, source, length, series, tolerance, length, kind, width, height)
+//   zvenar_analyse(order, mark, source, length, series, length, tolerance, length, kind, width, height)
 //       Takes the page's latest calculation (zvenar_calculate, kept_designs.h), reads the source
 //       resistance and the tolerance in percent with the decimal mark (an empty tolerance text: the
-//       series' own), analyses the circuit with the standard parts of series 0 to 5 (E6 ... E192), or
-//       none for -1, and draws the plot of the given kind (0 magnitude, 1 phase, 2 group delay) at
-//       width x height pixels.
+//       series' own), analyses the circuit with the standard parts of the series named ("E6" ...
+//       "E192"; none for any other text, such as «нет»), and draws the plot of the kind chosen
+//       (analysis::plotKindAt: the index in the window's list) at width x height pixels.
 //       Returns the number of kept texts, in the order of AnalysisText, the parts' table last, four
 //       texts a row (element, designed, standard, deviation in %), one row per element from the
 //       source side when there is a series and none without. Keeps the report for zvenar_plot and
@@ -16,7 +16,7 @@
 //       When reading an option or the analysis raises, or the page has not calculated, returns -1 and
 //       keeps the error's class ("EConvertError", ..., "AnalysisError") and its message as the error
 //       box shows it; the report kept before stays.
-//   zvenar_plot(kind, width, height, mark)
+//   zvenar_plot(kind, width, height, mark)   (kind as for zvenar_analyse)
 //       Draws the kept report again, of another kind or at another size, and keeps the texts kSvg,
 //       kPlotName and kPlotDescription (returns 3); 0 when no analysis has succeeded yet.
 //   zvenar_files()
@@ -75,22 +75,9 @@ struct KeptAnalysis {
 };
 std::optional<KeptAnalysis> kept;
 
-std::optional<analysis::Series> seriesAt(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= std::size(analysis::kAllSeries)) return std::nullopt;
-    return analysis::kAllSeries[index];
-}
-
-analysis::PlotKind plotKindOf(int kind) {
-    switch (kind) {
-        case 1: return analysis::PlotKind::Phase;
-        case 2: return analysis::PlotKind::GroupDelay;
-        default: return analysis::PlotKind::Magnitude;
-    }
-}
-
 void drawInto(std::vector<std::string>& texts, const analysis::FilterReport& report, int kind, double width,
               double height, char32_t mark) {
-    analysis::PlotScene scene = analysis::drawPlot(report, plotKindOf(kind), width, height, mark);
+    analysis::PlotScene scene = analysis::drawPlot(report, analysis::plotKindAt(kind), width, height, mark);
     texts[kSvg] = analysis::svgOf(scene);
     texts[kPlotName] = std::move(scene.name);
     texts[kPlotDescription] = std::move(scene.description);
@@ -132,8 +119,9 @@ analysis::FilterReport analysed(const zvenar::LadderDesign& design, char32_t mar
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, std::uint32_t decimalMark, const char* source,
-                                        std::size_t sourceLength, int series, const char* tolerance,
-                                        std::size_t toleranceLength, int kind, double width, double height) {
+                                        std::size_t sourceLength, const char* series, std::size_t seriesLength,
+                                        const char* tolerance, std::size_t toleranceLength, int kind, double width,
+                                        double height) {
     if (!zvenar::IsLadderOrder(order)) {
         zvenar::web::keepTexts({std::string(zvenar::kBadOrderClass), zvenar::withFinalFullStop(std::string(zvenar::kBadOrderMessage))});
         return -1;
@@ -145,7 +133,8 @@ EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, std::uint32_t decimalMark, co
     }
     try {
         analysis::FilterReport report = analysed(*design, decimalMark, std::string_view(source, sourceLength),
-                                                 seriesAt(series), std::string_view(tolerance, toleranceLength));
+                                                 analysis::seriesNamed(std::string_view(series, seriesLength)),
+                                                 std::string_view(tolerance, toleranceLength));
         std::vector<std::string> texts = reportTexts(report, decimalMark);
         drawInto(texts, report, kind, width, height, decimalMark);
         kept = KeptAnalysis{std::move(report), *design};

@@ -10,7 +10,6 @@ const ANALYSIS_TEXTS = ["svg", "plotName", "plotDescription", "frequency", "load
 const PLOT_TEXTS = ANALYSIS_TEXTS.slice(0, 3);
 const PART_TEXTS = ["element", "designed", "standard", "deviation"];
 // The plots, as analysis_entry.cpp numbers them.
-export const PLOT_KINDS = ["magnitude", "phase", "groupDelay"];
 
 // The module's instance in emscripten's runtime, which supplies its imports. The page starts compiling
 // the module as soon as it is parsed (index.html.in); without that, or where it failed (a host that
@@ -88,13 +87,14 @@ export async function loadCalculation() {
 
     // The analysis of a page's latest calculation: { svg, plotName, ..., parts: [{ element, designed,
     // standard, deviation }] } with the names of ANALYSIS_TEXTS, or { errorClass, message }. options:
-    // { source, tolerance } texts ("" tolerance: the series' own), series 0 (E6) to 5 (E192) or -1,
-    // kind one of PLOT_KINDS, width and height of the plot in pixels.
+    // { source, tolerance } texts ("" tolerance: the series' own), series the name of the series chosen
+    // ("E6" ... "E192", anything else for none), kind the index of the plot chosen in the window's
+    // list, width and height of the plot in pixels.
     analyse(order, decimalMark, options) {
-      const texts = [options.source, options.tolerance];
-      const count = withTexts(texts, ([source, tolerance]) =>
-        module._zvenar_analyse(order, decimalMark.codePointAt(0), ...source, options.series, ...tolerance,
-                               PLOT_KINDS.indexOf(options.kind), options.width, options.height));
+      const texts = [options.source, options.series, options.tolerance];
+      const count = withTexts(texts, ([source, series, tolerance]) =>
+        module._zvenar_analyse(order, decimalMark.codePointAt(0), ...source, ...series, ...tolerance, options.kind,
+                               options.width, options.height));
       if (count < 0) {
         return { errorClass: keptText(0), message: keptText(1) };
       }
@@ -108,7 +108,7 @@ export async function loadCalculation() {
 
     // The last successful analysis drawn again: { svg, plotName, plotDescription }.
     plot(kind, width, height, decimalMark) {
-      module._zvenar_plot(PLOT_KINDS.indexOf(kind), width, height, decimalMark.codePointAt(0));
+      module._zvenar_plot(kind, width, height, decimalMark.codePointAt(0));
       return keptTexts(PLOT_TEXTS);
     },
 

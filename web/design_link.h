@@ -22,6 +22,9 @@
 // Header only: the page's entry and the native fuzz target compile the same reader.
 #pragma once
 
+#include "calc/ladder_order.h"
+#include "calc/utf8.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -89,42 +92,11 @@ inline std::optional<std::string> percentDecoded(std::string_view value) {
 // The number of UTF-16 code units of well-formed UTF-8, or std::nullopt when it is not well-formed.
 inline std::optional<std::size_t> utf16Length(std::string_view text) {
     std::size_t units = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 0;
-        char32_t codePoint = 0;
-        char32_t least = 0;  // the smallest code point of this length: below it the form is overlong
-        if (lead < 0x80) {
-            ++units;
-            ++at;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1F;
-            least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0F;
-            least = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07;
-            least = 0x10000;
-        } else {
-            return std::nullopt;  // a continuation byte, C0, C1 or F5 to FF
-        }
-        if (text.size() - at < length) return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[at + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            codePoint = codePoint << 6 | (next & 0x3F);
-        }
-        if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        units += codePoint >= 0x10000 ? 2 : 1;
-        at += length;
+    while (!text.empty()) {
+        const std::optional<DecodedChar> decoded = decodeUtf8Char(text);
+        if (!decoded) return std::nullopt;
+        units += decoded->codePoint >= 0x10000 ? 2 : 1;
+        text.remove_prefix(decoded->length);
     }
     return units;
 }
@@ -163,8 +135,9 @@ inline std::optional<DesignLink> readDesignLink(std::string_view fragment) {
         const std::string_view key = part.substr(0, equals);
         const std::string_view value = part.substr(equals + 1);
         if (key == "order") {
-            if (haveOrder || value.size() != 1 || value[0] < '1' || value[0] > '4') return std::nullopt;
-            link.order = value[0] - '0';
+            const std::optional<int> order = LadderOrderFromText(value);
+            if (haveOrder || !order) return std::nullopt;
+            link.order = *order;
             haveOrder = true;
         } else if (key == "f" || key == "r") {
             bool& have = key == "f" ? haveFrequency : haveResistance;

@@ -58,6 +58,12 @@ TEST(Utf8, DecodesOneCharacterAndEncodesItBack) {
         EXPECT_EQ(decodeSingleCodePoint(c.bytes), c.codePoint) << c.reason;
         if (c.codePoint) {
             EXPECT_EQ(encodeUtf8(*c.codePoint), c.bytes) << c.reason;
+            // The same character read at the start of a longer text, with its length.
+            const std::string text = std::string(c.bytes) + "z";
+            const std::optional<DecodedChar> first = decodeUtf8Char(text);
+            ASSERT_TRUE(first) << c.reason;
+            EXPECT_EQ(first->codePoint, *c.codePoint) << c.reason;
+            EXPECT_EQ(first->length, text.size() - 1) << c.reason;
         }
     }
 }
