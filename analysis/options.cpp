@@ -1,18 +1,12 @@
 #include "options.h"
 
 #include "analysis_error.h"
+#include "response.h"
 
 #include <cmath>
 #include <string>
 
 namespace zvenar::analysis {
-
-namespace {
-
-// Beyond these the fourth power of a frequency in units of the cutoff leaves the range of a double.
-constexpr double kWidestRatio = 1e12;
-
-}  // namespace
 
 double fromHzOf(const AnalysisOptions& options, double designHz) { return options.fromHz.value_or(designHz / 100); }
 

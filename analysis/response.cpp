@@ -140,7 +140,7 @@ std::optional<double> cutoffHzWithinRange(const LadderCircuit& circuit) {
     // |H| = |H(0)| / sqrt 2 where |D|^2 = 2 D(0)^2.
     const double level = 2 * denominator.d[0] * denominator.d[0];
     const auto above = [&](double x) { return squaredModulus(denominator, x) >= level; };
-    constexpr double lowest = 1e-12, highest = 1e12;
+    constexpr double lowest = 1 / kWidestRatio, highest = kWidestRatio;
     // 2^(1/16): a step fine enough not to step over a dip and back for any of the ladders here.
     constexpr double step = 1.0442737824274138403;
     double low = 1.0 / 16;

@@ -24,6 +24,11 @@
 
 namespace zvenar::analysis {
 
+// How far from the design's frequency the analysis reaches, as a ratio either way: the range of a
+// response and the search for the -3 dB frequency. Beyond it the fourth power of a frequency in units
+// of the design's leaves the range of a double.
+inline constexpr double kWidestRatio = 1e12;
+
 struct ResponsePoint {
     double frequencyHz = 0;
     double magnitudeDb = 0;
