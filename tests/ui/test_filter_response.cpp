@@ -39,6 +39,11 @@ QString figure(double value, int digits = 6) {
     return QString::fromStdString(analysis::significantText(value, digits, zvenar::DecimalMark));
 }
 
+// A frequency with its prefix and unit, as every label of the window writes one.
+QString frequency(double hz) {
+    return QString::fromStdString(analysis::frequencyText(hz, 6, zvenar::DecimalMark));
+}
+
 analysis::FilterReport reportOf(int order, const char* frequency, const char* resistance,
                                 const analysis::AnalysisOptions& options = {}) {
     return analysis::analyseFilter(analysis::designLadder(order, frequency, resistance, zvenar::DecimalMark), options);
@@ -97,7 +102,7 @@ private:
         return window()->findChild<Control*>(QString::fromLatin1(name));
     }
     static QString text(const char* label) { return control<QLabel>(label)->text(); }
-    static QString cutoffText(double hz) { return "Частота среза по уровню −3 дБ: " + figure(hz) + " Гц"; }
+    static QString cutoffText(double hz) { return "Частота среза по уровню −3 дБ: " + frequency(hz); }
     static void choose(const char* box, const QString& item) {
         QComboBox* combo = control<QComboBox>(box);
         combo->setCurrentIndex(combo->findText(item));
@@ -143,9 +148,10 @@ private Q_SLOTS:
         QCOMPARE(text("CutoffLabel"), cutoffText(analysis::cutoffHz(analysis::circuitOf(design))));
         const analysis::FilterReport report = reportOf(2, "1000", "50");
         QCOMPARE(text("AttenuationLabel"),
-                 "Ослабление на частоте 1000 Гц: " + figure(-report.magnitudeAtDesignDb, 4) + " дБ");
-        QCOMPARE(text("SpreadLabel"), "При допуске 5 %: частота среза от " + figure(report.tolerance.cutoffP5Hz, 4) +
-                                          " до " + figure(report.tolerance.cutoffP95Hz, 4) + " Гц (5–95 %)");
+                 "Ослабление на частоте 1 кГц: " + figure(-report.magnitudeAtDesignDb, 4) + " дБ");
+        QCOMPARE(text("DesignLabel"), "Порядок 2; частота среза 1 кГц; нагрузка 50 Ом");
+        QCOMPARE(text("SpreadLabel"), "При допуске 5 %: частота среза от " + frequency(report.tolerance.cutoffP5Hz) +
+                                          " до " + frequency(report.tolerance.cutoffP95Hz) + " (5–95 %)");
         QVERIFY(!control<QTableWidget>("PartsTable")->isVisible());  // no series chosen
         QVERIFY(!control<QLabel>("StandardCutoffLabel")->isVisible());
         // On a 1920 x 1080 screen at 200 %, with room for a frame and a task bar.
@@ -183,8 +189,8 @@ private Q_SLOTS:
         QCOMPARE(rows[0][2], QStringLiteral("16"));  // 15.9 mH is nearest to 16 in E24
         QVERIFY(table->item(0, 3)->text().startsWith('+'));
         QVERIFY(control<QLabel>("StandardCutoffLabel")->isVisible());
-        QCOMPARE(text("StandardCutoffLabel"), "С номиналами: " + figure(*report.standardCutoffHz) + " Гц");
-        QVERIFY(text("SpreadLabel").contains(figure(report.tolerance.cutoffP95Hz, 4)));
+        QCOMPARE(text("StandardCutoffLabel"), "С номиналами: " + frequency(*report.standardCutoffHz));
+        QVERIFY(text("SpreadLabel").contains(frequency(report.tolerance.cutoffP95Hz)));
     }
 
     void copyButtonsCopyTheNetlistAndTheResponse() {
