@@ -26,7 +26,9 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     figures.frequency = frequency(report.design.frequencyHz);
     figures.load = figure(report.design.loadOhms);
     // A dash where the -3 dB point lies out of reach (a source far above the load).
-    const auto cutoff = [&frequency](const std::optional<double>& hz) { return hz ? frequency(*hz) : std::string("—"); };
+    const auto cutoff = [&frequency](const std::optional<double>& hz) {
+        return hz ? frequency(*hz) : std::string("—");
+    };
     figures.cutoff = cutoff(report.designedCutoffHz);
     if (report.standard) figures.standardCutoff = cutoff(report.standardCutoffHz);
     // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
