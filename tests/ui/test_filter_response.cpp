@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -277,6 +279,30 @@ private Q_SLOTS:
             QCOMPARE(plot()->text(QAccessible::Description), QString::fromStdString(scene.description));
             QVERIFY(!descriptions.contains(plot()->text(QAccessible::Description)));
             descriptions << plot()->text(QAccessible::Description);
+        }
+    }
+
+    // The scene is laid out by estimated widths, which must not fall short of what the window's face
+    // draws, nor DejaVu Sans, a browser's sans-serif on Linux and wider than most: a text wider than
+    // its estimate could reach past the scene's edge or over another.
+    void plotTextsFitTheirEstimatedWidths() {
+        openOnPage(4, "1000", "50");
+        const QList<QFont> faces = {control<PlotView>("Plot")->font(), QFont(QStringLiteral("DejaVu Sans"))};
+        analysis::AnalysisOptions options;
+        options.series = analysis::Series::E192;
+        for (const char* hz : {"1000", "0.001", "1e12"}) {
+            const analysis::FilterReport report = reportOf(4, hz, "50", options);
+            for (analysis::PlotKind kind :
+                 {analysis::PlotKind::Magnitude, analysis::PlotKind::Phase, analysis::PlotKind::GroupDelay}) {
+                for (const analysis::PlotText& text : analysis::drawPlot(report, kind, 800, 500, zvenar::DecimalMark).texts) {
+                    for (QFont font : faces) {
+                        font.setPixelSize(qRound(text.size));
+                        const qreal drawn = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text.text));
+                        QVERIFY2(drawn <= analysis::estimatedTextWidth(text.text, text.size),
+                                 qPrintable(font.family() + ": " + QString::fromStdString(text.text)));
+                    }
+                }
+            }
         }
     }
 
