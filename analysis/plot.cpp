@@ -156,11 +156,9 @@ void addDesignMarker(PlotScene& scene, const Frame& frame, const FilterReport& r
     if (!withinRange(report, hz)) return;
     const double x = frame.x(hz), baseline = frame.box.bottom - 6;
     addLine(scene, {x, frame.box.top}, {x, frame.box.bottom}, kMarker, 1, true);
-    const std::string label = "f = " + figures.frequency;
-    placeText(scene,
-              {plotText({x - 4, baseline}, label, TextAnchor::End, kMarker),
-               plotText({x + 4, baseline}, label, TextAnchor::Start, kMarker)},
-              frame.box.shrunk(2), taken);
+    placeText(scene, plotText({}, "f = " + figures.frequency, TextAnchor::End, kMarker),
+              {{{x - 4, baseline}, TextAnchor::End}, {{x + 4, baseline}, TextAnchor::Start}}, frame.box.shrunk(2),
+              taken);
 }
 
 // The -3 dB points within the range: the designed parts', and the standard parts' with a series.
@@ -182,12 +180,12 @@ std::vector<CutoffMark> cutoffMarks(const FilterReport& report, const ReportFigu
 
 // Where a -3 dB point's label may go: below and left of the point, under the passband, a line
 // lower for each label there already; else above and right, over the falling curve.
-std::vector<PlotText> cutoffLabelPlaces(PlotPoint at, const CutoffMark& mark) {
-    std::vector<PlotText> places;
+std::vector<Place> cutoffLabelPlaces(PlotPoint at) {
+    std::vector<Place> places;
     for (int line = 0; line < 3; ++line) {
-        places.push_back(plotText({at.x - 6, at.y + 15 + kLineHeight * line}, mark.label, TextAnchor::End, mark.color));
+        places.push_back({{at.x - 6, at.y + 15 + kLineHeight * line}, TextAnchor::End});
     }
-    places.push_back(plotText({at.x + 6, at.y - 6}, mark.label, TextAnchor::Start, mark.color));
+    places.push_back({{at.x + 6, at.y - 6}, TextAnchor::Start});
     return places;
 }
 
@@ -215,7 +213,9 @@ void addCutoffMarkers(PlotScene& scene, const Frame& frame, const FilterReport& 
     for (const CutoffMark& m : marks) addCross(scene, {frame.x(m.hz), frame.y(m.levelDb)}, m.color);
     addInsetWhereRoom(scene, frame, report, q, marks, taken, mark);
     for (const CutoffMark& m : marks) {
-        placeText(scene, cutoffLabelPlaces({frame.x(m.hz), frame.y(m.levelDb)}, m), frame.box.shrunk(2), taken);
+        const PlotPoint at{frame.x(m.hz), frame.y(m.levelDb)};
+        placeText(scene, plotText(at, m.label, TextAnchor::End, m.color), cutoffLabelPlaces(at), frame.box.shrunk(2),
+                  taken);
     }
 }
 

@@ -77,9 +77,15 @@ void addCross(PlotScene& scene, PlotPoint at, PlotColor color);
 void addOutline(PlotScene& scene, const Box& box, PlotColor color);
 void addFill(PlotScene& scene, const Box& box, PlotColor color);
 
-// Adds the first of the candidates whose box lies inside `area` and clear of every box in `taken`,
-// and takes its box too. False when none fits: the text is left out, not drawn over another.
-bool placeText(PlotScene& scene, const std::vector<PlotText>& candidates, const Box& area, std::vector<Box>& taken);
+// Where a label may go: its anchor point and which end of the text lies there.
+struct Place {
+    PlotPoint at;
+    TextAnchor anchor;
+};
+// Adds the text at the first of the places where its box lies inside `area` and clear of every box
+// in `taken`, and takes its box too. False when none fits: the text is left out, not drawn over another.
+bool placeText(PlotScene& scene, PlotText text, const std::vector<Place>& places, const Box& area,
+               std::vector<Box>& taken);
 
 // A label's number: "−" for negatives, as a typeset minus rather than a hyphen.
 std::string numberLabel(double value, int digits, char32_t mark);

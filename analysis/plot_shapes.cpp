@@ -136,14 +136,15 @@ void addCurve(PlotScene& scene, const Frame& frame, const std::vector<double>& h
 }
 
 // The polygon's part on the kept side of one edge of the frame's ranges (Sutherland and Hodgman's
-// clipping): `side` is how far a point lies inside, negative outside.
-template <class Side>
-std::vector<PlotPoint> keptSide(const std::vector<PlotPoint>& polygon, Side side) {
+// clipping): the side where x (or y, with `across` false) is at least `bound`, or at most it with
+// `sign` -1.
+std::vector<PlotPoint> keptSide(const std::vector<PlotPoint>& polygon, bool across, double bound, double sign) {
+    const auto inside = [&](const PlotPoint& p) { return sign * ((across ? p.x : p.y) - bound); };
     std::vector<PlotPoint> kept;
     for (std::size_t k = 0; k < polygon.size(); ++k) {
         const PlotPoint& previous = polygon[(k + polygon.size() - 1) % polygon.size()];
         const PlotPoint& current = polygon[k];
-        const double before = side(previous), now = side(current);
+        const double before = inside(previous), now = inside(current);
         if ((before >= 0) != (now >= 0)) kept.push_back(along(previous, current, before / (before - now)));
         if (now >= 0) kept.push_back(current);
     }
@@ -155,10 +156,10 @@ void addBand(PlotScene& scene, const Frame& frame, const std::vector<double>& hz
     std::vector<PlotPoint> polygon;
     for (std::size_t k = 0; k < hz.size(); ++k) polygon.push_back({std::log10(hz[k]), high[k]});
     for (std::size_t k = hz.size(); k-- > 0;) polygon.push_back({std::log10(hz[k]), low[k]});
-    polygon = keptSide(polygon, [&](PlotPoint p) { return p.x - frame.xMin; });
-    polygon = keptSide(polygon, [&](PlotPoint p) { return frame.xMax - p.x; });
-    polygon = keptSide(polygon, [&](PlotPoint p) { return p.y - frame.yMin; });
-    polygon = keptSide(polygon, [&](PlotPoint p) { return frame.yMax - p.y; });
+    polygon = keptSide(polygon, true, frame.xMin, 1);
+    polygon = keptSide(polygon, true, frame.xMax, -1);
+    polygon = keptSide(polygon, false, frame.yMin, 1);
+    polygon = keptSide(polygon, false, frame.yMax, -1);
     if (polygon.size() < 3) return;
     PlotPath band{{}, kBand, 0, false, true};
     for (const PlotPoint& p : polygon) band.points.push_back(pixelOf(frame, p));
@@ -203,16 +204,18 @@ void addFill(PlotScene& scene, const Box& box, PlotColor color) {
                            true});
 }
 
-bool placeText(PlotScene& scene, const std::vector<PlotText>& candidates, const Box& area, std::vector<Box>& taken) {
-    for (const PlotText& text : candidates) {
+bool placeText(PlotScene& scene, PlotText text, const std::vector<Place>& places, const Box& area,
+               std::vector<Box>& taken) {
+    for (const Place& place : places) {
+        text.at = place.at;
+        text.anchor = place.anchor;
         const Box box = textBox(text);
-        if (!area.contains(box) ||
-            std::any_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(box); })) {
-            continue;
+        if (area.contains(box) &&
+            std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(box); })) {
+            taken.push_back(box);
+            scene.texts.push_back(std::move(text));
+            return true;
         }
-        taken.push_back(box);
-        scene.texts.push_back(text);
-        return true;
     }
     return false;
 }
