@@ -15,4 +15,9 @@ std::string exactText(double value);
 // the analysis's figures in the window, the page and the CLI's tab-separated lines.
 std::string significantText(double value, int digits, char32_t decimalMark);
 
+// A frequency as people read it: `digits` significant digits and the prefix that keeps the number
+// from 1 to below 1000 ("801,999 ГГц", "10 мГц", "1 кГц" for 999.9996 Hz to 6 digits), from мГц to
+// ТГц; beyond them the nearest of the two ("0,01 мГц", "1000 ТГц").
+std::string frequencyText(double hz, int digits, char32_t decimalMark);
+
 }  // namespace zvenar::analysis

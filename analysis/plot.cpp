@@ -1,177 +1,229 @@
 #include "plot.h"
 
 #include "number_format.h"
+#include "plot_parts.h"
+#include "report_figures.h"
 #include "standard_series.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
-#include <numbers>
+#include <cstddef>
 #include <optional>
-#include <utility>
+#include <string>
+#include <vector>
 
 namespace zvenar::analysis {
 
 namespace {
 
-// The plot's layout: margins for the tick labels and the axis title, in pixels.
-constexpr double kLeft = 58, kRight = 26, kTop = 22, kBottom = 34;
-constexpr double kFontSize = 11;
-constexpr PlotColor kBackground{0xFFFFFF};
-constexpr PlotColor kFrame{0x606060};
-constexpr PlotColor kGrid{0xD8D8D8};
-constexpr PlotColor kText{0x202020};
-constexpr PlotColor kDesigned{0x1F5FBF};
-constexpr PlotColor kStandard{0xC8501E};
-constexpr PlotColor kBand{0xC8501E, 0.3};
-constexpr PlotColor kMarker{0x2E7D32};
-// Below this many dB under the passband the magnitude plot is cut: the stop band's slope still shows,
-// and the passband keeps its share of the height.
-constexpr double kMagnitudeDepthDb = 100;
+using namespace plotting;
 
-const std::string kMinus = "\u2212";
+// The plot's margins for the tick labels, the axis title and the legend's first row, in pixels.
+constexpr double kLeft = 58, kRight = 30, kTop = 22, kBottom = 34;
+// The frame's least height before the legend may take a second or third row above it.
+constexpr double kFrameBeforeRows = 140;
 
-// A label's number: "−" for negatives, as a typeset minus rather than a hyphen.
-std::string numberLabel(double value, int digits, char32_t mark) {
-    if (value == 0) return "0";
-    const std::string text = significantText(value, digits, mark);
-    return text.front() == '-' ? kMinus + text.substr(1) : text;
-}
-
-std::string frequencyLabel(double hz, int digits, char32_t mark) {
-    if (hz >= 1e9) return numberLabel(hz / 1e9, digits, mark) + " ГГц";
-    if (hz >= 1e6) return numberLabel(hz / 1e6, digits, mark) + " МГц";
-    if (hz >= 1e3) return numberLabel(hz / 1e3, digits, mark) + " кГц";
-    return numberLabel(hz, digits, mark) + " Гц";
-}
-
-struct Frame {
-    double left, top, right, bottom;
-    double xMin, xMax;  // log10 of Hz
-    double yMin, yMax;
-    double x(double hz) const { return left + (std::log10(hz) - xMin) / (xMax - xMin) * (right - left); }
-    double y(double value) const { return bottom - (value - yMin) / (yMax - yMin) * (bottom - top); }
+struct DelayUnit {
+    double scale;
+    const char* unit;
 };
 
-// Linear ticks at 1, 2 or 5 times a power of ten, about `wanted` of them over [low, high].
-std::vector<double> linearTicks(double low, double high, int wanted, double& step) {
-    const double raw = (high - low) / wanted;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    step = magnitude;
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        step = factor * magnitude;
-        if (step >= raw) break;
+// Seconds, or the first of their submultiples in which the longest delay is at least 1.
+DelayUnit delayUnitOf(const FilterReport& report) {
+    double longest = 0;
+    for (const auto* points : {&report.designedResponse, &report.standardResponse}) {
+        for (const ResponsePoint& p : *points) longest = std::max(longest, p.groupDelaySeconds);
     }
-    std::vector<double> ticks;
-    for (double k = std::ceil(low / step - 1e-9); k * step <= high + step * 1e-9; k += 1) ticks.push_back(k * step);
-    return ticks;
+    static constexpr std::array<DelayUnit, 5> kUnits{{{1, "с"}, {1e3, "мс"}, {1e6, "мкс"}, {1e9, "нс"}, {1e12, "пс"}}};
+    for (const DelayUnit& unit : kUnits) {
+        if (longest * unit.scale >= 1) return unit;
+    }
+    return kUnits.back();
 }
 
-// The polyline of (x, y) pieces inside the frame's height: a curve leaving the frame is cut at its edge.
-void addClippedCurve(PlotScene& scene, const Frame& frame, const std::vector<double>& hz,
-                     const std::vector<double>& values, PlotColor color, double width, bool dashed) {
-    PlotPath piece{{}, color, width, dashed, false};
-    const auto inside = [&](double v) { return v >= frame.yMin && v <= frame.yMax; };
-    const auto edgePoint = [&](std::size_t a, std::size_t b) {
-        const double edge = values[b] > frame.yMax || values[a] > frame.yMax ? frame.yMax : frame.yMin;
-        const double t = (edge - values[a]) / (values[b] - values[a]);
-        const double xa = frame.x(hz[a]), xb = frame.x(hz[b]);
-        return PlotPoint{xa + t * (xb - xa), frame.y(edge)};
-    };
-    for (std::size_t k = 0; k < hz.size(); ++k) {
-        if (inside(values[k])) {
-            if (piece.points.empty() && k > 0) piece.points.push_back(edgePoint(k - 1, k));
-            piece.points.push_back({frame.x(hz[k]), frame.y(values[k])});
-        } else if (!piece.points.empty()) {
-            piece.points.push_back(edgePoint(k - 1, k));
-            scene.paths.push_back(std::move(piece));
-            piece = PlotPath{{}, color, width, dashed, false};
-        }
-    }
-    if (piece.points.size() > 1) scene.paths.push_back(std::move(piece));
-}
-
-struct Quantity {
-    std::vector<double> designed;
-    std::vector<double> standard;
-    std::vector<double> bandLow;
-    std::vector<double> bandHigh;
-    std::string title;  // the y axis
-};
-
-Quantity quantityOf(const FilterReport& report, PlotKind kind, double& delayScale) {
+Quantity quantityOf(const FilterReport& report, PlotKind kind, const DelayUnit& delay) {
     Quantity q;
     const auto take = [&](const std::vector<ResponsePoint>& points, std::vector<double>& into) {
         for (const ResponsePoint& p : points) {
             into.push_back(kind == PlotKind::Magnitude ? p.magnitudeDb
                            : kind == PlotKind::Phase   ? p.phaseDeg
-                                                       : p.groupDelaySeconds * delayScale);
+                                                       : p.groupDelaySeconds * delay.scale);
         }
     };
-    std::string delayUnit = "с";
-    if (kind == PlotKind::GroupDelay) {
-        double longest = 0;
-        for (const ResponsePoint& p : report.designedResponse) longest = std::max(longest, p.groupDelaySeconds);
-        for (const ResponsePoint& p : report.standardResponse) longest = std::max(longest, p.groupDelaySeconds);
-        const struct {
-            double scale;
-            const char* unit;
-        } units[] = {{1, "с"}, {1e3, "мс"}, {1e6, "мкс"}, {1e9, "нс"}, {1e12, "пс"}};
-        for (const auto& unit : units) {
-            delayScale = unit.scale;
-            delayUnit = unit.unit;
-            if (longest * unit.scale >= 1) break;
-        }
-    }
     take(report.designedResponse, q.designed);
     take(report.standardResponse, q.standard);
     if (kind == PlotKind::Magnitude) {
         q.bandLow = report.tolerance.bandLowDb;
         q.bandHigh = report.tolerance.bandHighDb;
         q.title = "Коэффициент передачи, дБ";
+        q.unit = "дБ";
     } else if (kind == PlotKind::Phase) {
         q.title = "Фаза, градусы";
+        q.unit = "градусы";
     } else {
-        q.title = "Групповая задержка, " + delayUnit;
+        q.unit = delay.unit;
+        q.title = "Групповая задержка, " + q.unit;
     }
     return q;
 }
 
-std::string describe(const FilterReport& report, PlotKind kind, char32_t mark) {
-    const std::vector<ResponsePoint>& r = report.designedResponse;
-    const auto cutoff = [mark](const std::optional<double>& hz) {
-        return hz ? significantText(*hz, 6, mark) + " Гц" : std::string("нет");
+ValueAxis axisOf(PlotKind kind, const Quantity& q, double frameHeight) {
+    double low = q.designed.front(), high = low;
+    for (const std::vector<double>* values : {&q.designed, &q.standard, &q.bandLow, &q.bandHigh}) {
+        for (const double v : *values) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    }
+    return kind == PlotKind::Magnitude ? magnitudeAxis(low, high, frameHeight)
+           : kind == PlotKind::Phase   ? phaseAxis(low, high, frameHeight)
+                                       : delayAxis(low, high, frameHeight);
+}
+
+// The slope over the last decade shown, or over the last two points when the range is shorter.
+std::string slopeSentence(const std::vector<ResponsePoint>& r, char32_t mark) {
+    std::size_t first = r.size() - 2;
+    while (first > 0 && r.back().frequencyHz / r[first].frequencyHz < 10) --first;
+    const double decades = std::log10(r.back().frequencyHz / r[first].frequencyHz);
+    const double slope = (r.back().magnitudeDb - r[first].magnitudeDb) / decades;
+    return "На верхних частотах спад " + significantText(std::abs(slope), 3, mark) + " дБ на декаду.";
+}
+
+std::string delaySentence(const std::vector<ResponsePoint>& r, const DelayUnit& delay, char32_t mark) {
+    const auto longest = std::max_element(r.begin(), r.end(), [](const ResponsePoint& a, const ResponsePoint& b) {
+        return a.groupDelaySeconds < b.groupDelaySeconds;
+    });
+    const auto inUnit = [&](double seconds) {
+        return significantText(seconds * delay.scale, 4, mark) + " " + delay.unit;
     };
-    std::string text = "Частота среза по уровню " + kMinus + "3 дБ: " + cutoff(report.designedCutoffHz);
+    return "Групповая задержка на низких частотах " + inUnit(r.front().groupDelaySeconds) + ", наибольшая " +
+           inUnit(longest->groupDelaySeconds) + " на частоте " + frequencyText(longest->frequencyHz, 4, mark) + ".";
+}
+
+// For a screen reader: the figures as the window's labels write them, then what the curve does.
+std::string describe(const FilterReport& report, PlotKind kind, const ReportFigures& figures, const DelayUnit& delay,
+                     char32_t mark) {
+    const std::vector<ResponsePoint>& r = report.designedResponse;
+    std::string text = std::string("Частота среза по уровню ") + kMinus + "3 дБ: " + figures.cutoff;
     if (report.standard) {
-        text += ", с номиналами " + std::string(seriesName(*report.options.series)) + ": " +
-                cutoff(report.standardCutoffHz);
+        text += ", с номиналами " + std::string(seriesName(*report.options.series)) + ": " + figures.standardCutoff;
     }
     text += ". ";
     if (kind == PlotKind::Magnitude) {
-        // The slope over the last decade shown, or over the last two points when the range is shorter.
-        std::size_t first = r.size() - 2;
-        while (first > 0 && r.back().frequencyHz / r[first].frequencyHz < 10) --first;
-        const double decades = std::log10(r.back().frequencyHz / r[first].frequencyHz);
-        const double slope = (r.back().magnitudeDb - r[first].magnitudeDb) / decades;
-        text += "На верхних частотах спад " + significantText(std::abs(slope), 3, mark) + " дБ на декаду.";
+        text += slopeSentence(r, mark);
         if (!report.tolerance.bandLowDb.empty()) {
-            text += " Полоса разброса при допуске " + significantText(report.tolerancePercent, 3, mark) +
-                    " %: частота среза от " + significantText(report.tolerance.cutoffP5Hz, 6, mark) + " до " +
-                    significantText(report.tolerance.cutoffP95Hz, 6, mark) + " Гц.";
+            text += " Полоса разброса при допуске " + figures.tolerance + " %: частота среза от " + figures.cutoffLow +
+                    " до " + figures.cutoffHigh + ".";
         }
     } else if (kind == PlotKind::Phase) {
         text += "Фаза убывает от " + numberLabel(r.front().phaseDeg, 3, mark) + " до " +
                 numberLabel(r.back().phaseDeg, 3, mark) + " градусов.";
     } else {
-        const auto longest = std::max_element(r.begin(), r.end(), [](const ResponsePoint& a, const ResponsePoint& b) {
-            return a.groupDelaySeconds < b.groupDelaySeconds;
-        });
-        text += "Групповая задержка на низких частотах " + significantText(r.front().groupDelaySeconds * 1e3, 4, mark) +
-                " мс, наибольшая " + significantText(longest->groupDelaySeconds * 1e3, 4, mark) + " мс на частоте " +
-                significantText(longest->frequencyHz, 4, mark) + " Гц.";
+        text += delaySentence(r, delay, mark);
     }
     return text;
+}
+
+std::vector<LegendEntry> legendEntries(const FilterReport& report, const Quantity& q, const ReportFigures& figures) {
+    std::vector<LegendEntry> entries{{"расчёт", "расчёт", kDesigned}};
+    if (report.standard) {
+        const std::string series(seriesName(*report.options.series));
+        entries.push_back({"номиналы " + series, series, kStandard});
+    }
+    if (!q.bandLow.empty()) {
+        const std::string spread = "\u00B1" + figures.tolerance + " %";
+        entries.push_back({"допуск " + spread, spread, {kBand.rgb}});
+    }
+    return entries;
+}
+
+// One row for the legend, and a second and third where the frame keeps its height.
+int legendRows(double sceneHeight) {
+    const double spare = sceneHeight - kTop - kBottom - kFrameBeforeRows;
+    return 1 + static_cast<int>(std::clamp(std::floor(spare / kLineHeight), 0.0, 2.0));
+}
+
+bool withinRange(const FilterReport& report, const std::optional<double>& hz) {
+    return hz && *hz >= report.fromHz && *hz <= report.toHz;
+}
+
+// The entered frequency: a dashed line, labelled at its foot on the left, where a low-pass curve
+// leaves the corner empty, or else on the right.
+void addDesignMarker(PlotScene& scene, const Frame& frame, const FilterReport& report, const ReportFigures& figures,
+                     std::vector<Box>& taken) {
+    const double hz = report.designed.referenceHz;
+    if (!withinRange(report, hz)) return;
+    const double x = frame.x(hz), baseline = frame.box.bottom - 6;
+    addLine(scene, {x, frame.box.top}, {x, frame.box.bottom}, kMarker, 1, true);
+    placeText(scene, plotText({}, "f = " + figures.frequency, TextAnchor::End, kMarker),
+              {{{x - 4, baseline}, TextAnchor::End}, {{x + 4, baseline}, TextAnchor::Start}}, frame.box.shrunk(2),
+              taken);
+}
+
+// The -3 dB points within the range: the designed parts', and the standard parts' with a series.
+std::vector<CutoffMark> cutoffMarks(const FilterReport& report, const ReportFigures& figures) {
+    std::vector<CutoffMark> marks;
+    const std::string label = std::string(kMinus) + "3 дБ";
+    if (withinRange(report, report.designedCutoffHz)) {
+        const double hz = *report.designedCutoffHz;
+        marks.push_back({hz, magnitudeDbAt(report.designed, hz), kDesigned, label + ": " + figures.cutoff});
+    }
+    if (report.standard && withinRange(report, report.standardCutoffHz)) {
+        const double hz = *report.standardCutoffHz;
+        marks.push_back(
+            {hz, magnitudeDbAt(*report.standard, hz), kStandard,
+             label + ", " + std::string(seriesName(*report.options.series)) + ": " + figures.standardCutoff});
+    }
+    return marks;
+}
+
+// Where a -3 dB point's label may go: below and left of the point, under the passband, a line
+// lower for each label there already; else above and right, over the falling curve.
+std::vector<Place> cutoffLabelPlaces(PlotPoint at) {
+    std::vector<Place> places;
+    for (int line = 0; line < 3; ++line) {
+        places.push_back({{at.x - 6, at.y + 15 + kLineHeight * line}, TextAnchor::End});
+    }
+    places.push_back({{at.x + 6, at.y - 6}, TextAnchor::Start});
+    return places;
+}
+
+void addInsetWhereRoom(PlotScene& scene, const Frame& frame, const FilterReport& report, const Quantity& q,
+                       const std::vector<CutoffMark>& marks, std::vector<Box>& taken, char32_t mark) {
+    if (q.bandLow.empty()) return;
+    double rightX = frame.box.right;
+    for (const CutoffMark& m : marks) rightX = std::min(rightX, frame.x(m.hz));
+    if (withinRange(report, report.designed.referenceHz)) rightX = std::min(rightX, frame.x(report.designed.referenceHz));
+    const std::optional<InsetView> view =
+        insetView(marks, report.tolerance.cutoffP5Hz, report.tolerance.cutoffP95Hz, report.fromHz, report.toHz);
+    const std::optional<Box> box = insetBox(frame, frame.y(marks.front().levelDb), rightX);
+    if (!view || !box) return;
+    addInset(scene, *box, *view, report.frequenciesHz, q, marks, mark);
+    taken.push_back(*box);
+}
+
+// The -3 dB level, each -3 dB point with its label, and the inset around them.
+void addCutoffMarkers(PlotScene& scene, const Frame& frame, const FilterReport& report, const Quantity& q,
+                      const ReportFigures& figures, std::vector<Box>& taken, char32_t mark) {
+    const std::vector<CutoffMark> marks = cutoffMarks(report, figures);
+    if (marks.empty()) return;
+    const double levelY = frame.y(marks.front().levelDb);
+    addLine(scene, {frame.box.left, levelY}, {frame.box.right, levelY}, kMarker, 0.8, true);
+    for (const CutoffMark& m : marks) addCross(scene, {frame.x(m.hz), frame.y(m.levelDb)}, m.color);
+    addInsetWhereRoom(scene, frame, report, q, marks, taken, mark);
+    for (const CutoffMark& m : marks) {
+        const PlotPoint at{frame.x(m.hz), frame.y(m.levelDb)};
+        placeText(scene, plotText(at, m.label, TextAnchor::End, m.color), cutoffLabelPlaces(at), frame.box.shrunk(2),
+                  taken);
+    }
+}
+
+const char* nameOf(PlotKind kind) {
+    return kind == PlotKind::Magnitude ? "График АЧХ фильтра"
+           : kind == PlotKind::Phase   ? "График ФЧХ фильтра"
+                                       : "График групповой задержки фильтра";
 }
 
 }  // namespace
@@ -186,127 +238,26 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
     scene.width = std::max(width, 120.0);
     scene.height = std::max(height, 80.0);
     scene.background = kBackground;
-    scene.name = kind == PlotKind::Magnitude ? "График АЧХ фильтра"
-                 : kind == PlotKind::Phase   ? "График ФЧХ фильтра"
-                                             : "График групповой задержки фильтра";
-    scene.description = describe(report, kind, mark);
+    scene.name = nameOf(kind);
+    // Each figure written once, for the labels and the description alike.
+    const ReportFigures figures = reportFigures(report, mark);
+    const DelayUnit delay = delayUnitOf(report);
+    scene.description = describe(report, kind, figures, delay, mark);
+    const Quantity q = quantityOf(report, kind, delay);
 
-    double delayScale = 1;
-    const Quantity q = quantityOf(report, kind, delayScale);
-    const std::vector<double>& hz = report.frequenciesHz;
-
-    Frame frame{kLeft, kTop, scene.width - kRight, scene.height - kBottom, std::log10(report.fromHz),
-                std::log10(report.toHz), 0, 0};
-    double low = q.designed.front(), high = low;
-    for (const std::vector<double>* values : {&q.designed, &q.standard, &q.bandLow, &q.bandHigh}) {
-        for (const double v : *values) {
-            low = std::min(low, v);
-            high = std::max(high, v);
-        }
-    }
-    if (kind == PlotKind::Magnitude) {
-        low = std::max(low, high - kMagnitudeDepthDb);
-    }
-    if (kind != PlotKind::Phase) {
-        high = std::max(high, 0.0);
-        if (kind == PlotKind::GroupDelay) low = std::min(low, 0.0);
-    }
-    if (high - low < 1e-9 * std::max(1.0, std::abs(high))) {
-        low -= 1;
-        high += 1;
-    }
-    const int wantedTicks = std::max(2, static_cast<int>((frame.bottom - frame.top) / 40));
-    double step = 1;
-    std::vector<double> yTicks = linearTicks(low, high, wantedTicks, step);
-    // A curve or band reaching less than a quarter step past a tick (0 dB computed as 1e-16, a
-    // tolerance band a little above 0 dB) is cut there rather than given a whole step of empty plot.
-    frame.yMin = std::floor(low / step + 0.25) * step;
-    frame.yMax = std::ceil(high / step - 0.25) * step;
-    yTicks = linearTicks(frame.yMin, frame.yMax, wantedTicks, step);
-    // A little room above the top tick, so that a passband at 0 dB is not drawn on the frame.
-    frame.yMax += 0.04 * (frame.yMax - frame.yMin);
-
-    // The grid: the y ticks, and on the frequency axis 1, 2 and 5 in each decade.
-    for (const double v : yTicks) {
-        const double y = frame.y(v);
-        scene.paths.push_back({{{frame.left, y}, {frame.right, y}}, kGrid, 1, false, false});
-        scene.texts.push_back({{frame.left - 5, y + kFontSize * 0.35}, numberLabel(v, 6, mark), TextAnchor::End,
-                               kFontSize, kText, false});
-    }
-    std::vector<double> xTicks;
-    for (int decade = static_cast<int>(std::floor(frame.xMin)); decade <= static_cast<int>(std::ceil(frame.xMax));
-         ++decade) {
-        for (const double m : {1.0, 2.0, 5.0}) {
-            const double value = m * std::pow(10.0, decade);
-            if (value >= report.fromHz * (1 - 1e-9) && value <= report.toHz * (1 + 1e-9)) xTicks.push_back(value);
-        }
-    }
-    // Labels on the decades, and on the 2s and 5s too when there is room for them.
-    // A narrow plot labels every second or third decade, so that no two labels touch.
-    const double decadeWidth = (frame.right - frame.left) / (frame.xMax - frame.xMin);
-    const bool labelAll = decadeWidth >= 180;
-    const int decadeStride = decadeWidth >= 64 ? 1 : decadeWidth >= 36 ? 2 : 3;
-    for (const double value : xTicks) {
-        const double x = frame.x(value);
-        const double decade = std::round(std::log10(value));
-        const bool decadeTick = std::abs(std::log10(value) - decade) < 1e-9;
-        scene.paths.push_back({{{x, frame.top}, {x, frame.bottom}}, kGrid, decadeTick ? 1.0 : 0.6, false, false});
-        const bool labelled = decadeTick && static_cast<long long>(std::abs(decade)) % decadeStride == 0;
-        if (labelled || (labelAll && !decadeTick)) {
-            scene.texts.push_back({{x, frame.bottom + kFontSize + 4}, frequencyLabel(value, 3, mark),
-                                   TextAnchor::Middle, kFontSize, kText, false});
-        }
-    }
-    scene.texts.push_back({{14, (frame.top + frame.bottom) / 2}, q.title, TextAnchor::Middle, kFontSize, kText, true});
-
-    // The tolerance band, then the curves over it.
-    if (!q.bandLow.empty()) {
-        PlotPath band{{}, kBand, 0, false, true};
-        const auto clampY = [&](double v) { return frame.y(std::clamp(v, frame.yMin, frame.yMax)); };
-        for (std::size_t k = 0; k < hz.size(); ++k) band.points.push_back({frame.x(hz[k]), clampY(q.bandHigh[k])});
-        for (std::size_t k = hz.size(); k-- > 0;) band.points.push_back({frame.x(hz[k]), clampY(q.bandLow[k])});
-        scene.paths.push_back(std::move(band));
-    }
-    addClippedCurve(scene, frame, hz, q.designed, kDesigned, 2, false);
-    if (!q.standard.empty()) addClippedCurve(scene, frame, hz, q.standard, kStandard, 1.5, false);
-
-    // Markers: the entered frequency, and the -3 dB point of the designed curve.
-    const double f = report.designed.referenceHz;
-    if (f >= report.fromHz && f <= report.toHz) {
-        const double x = frame.x(f);
-        scene.paths.push_back({{{x, frame.top}, {x, frame.bottom}}, kMarker, 1, true, false});
-        // At the foot of its line, left of it: a low-pass curve leaves that corner empty.
-        scene.texts.push_back({{x - 4, frame.bottom - 6}, "f = " + frequencyLabel(f, 6, mark), TextAnchor::End,
-                               kFontSize, kMarker, false});
-    }
-    const double cutoff = report.designedCutoffHz.value_or(0);
-    if (kind == PlotKind::Magnitude && report.designedCutoffHz && cutoff >= report.fromHz && cutoff <= report.toHz) {
-        const double level = report.designedResponse.empty() ? 0 : magnitudeDbAt(report.designed, cutoff);
-        const double x = frame.x(cutoff), y = frame.y(level);
-        scene.paths.push_back({{{frame.left, y}, {frame.right, y}}, kMarker, 0.8, true, false});
-        scene.paths.push_back({{{x - 4, y - 4}, {x + 4, y + 4}}, kMarker, 2, false, false});
-        scene.paths.push_back({{{x - 4, y + 4}, {x + 4, y - 4}}, kMarker, 2, false, false});
-        scene.texts.push_back({{x - 6, y + kFontSize + 4}, kMinus + "3 дБ: " + frequencyLabel(cutoff, 4, mark),
-                               TextAnchor::End, kFontSize, kMarker, false});
-    }
-
-    // The legend, above the frame on the right.
-    double legendRight = frame.right;
-    const auto legend = [&](const std::string& text, PlotColor color) {
-        scene.texts.push_back({{legendRight, kTop - 7}, text, TextAnchor::End, kFontSize, color, false});
-        // No text is measured here: about 0.58 em a letter is a safe gap in any sans-serif face.
-        const auto letters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-        legendRight -= 0.58 * kFontSize * static_cast<double>(letters) + 14;
-    };
-    if (!q.bandLow.empty()) {
-        legend("допуск \u00B1" + significantText(report.tolerancePercent, 3, mark) + " %", {kBand.rgb});
-    }
-    if (report.standard) legend("номиналы " + std::string(seriesName(*report.options.series)), kStandard);
-    legend("расчёт", kDesigned);
-
-    scene.paths.push_back({{{frame.left, frame.top}, {frame.right, frame.top}, {frame.right, frame.bottom},
-                            {frame.left, frame.bottom}, {frame.left, frame.top}},
-                           kFrame, 1, false, false});
+    const int rows =
+        addLegend(scene, legendEntries(report, q, figures), 4, scene.width - kRight, legendRows(scene.height));
+    const Box box{kLeft, kTop + kLineHeight * std::max(rows - 1, 0), scene.width - kRight, scene.height - kBottom};
+    const ValueAxis axis = axisOf(kind, q, box.height());
+    const Frame frame{box, std::log10(report.fromHz), std::log10(report.toHz), axis.min, axis.max};
+    addValueGrid(scene, frame, axis.ticks, mark);
+    addFrequencyGrid(scene, frame, report.fromHz, report.toHz, mark);
+    addAxisTitle(scene, frame, q);
+    addQuantity(scene, frame, report.frequenciesHz, q);
+    std::vector<Box> taken;
+    addDesignMarker(scene, frame, report, figures, taken);
+    if (kind == PlotKind::Magnitude) addCutoffMarkers(scene, frame, report, q, figures, taken, mark);
+    addOutline(scene, box, kFrame);
     return scene;
 }
 

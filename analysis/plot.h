@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zvenar::analysis {
@@ -65,6 +66,11 @@ struct PlotScene {
 // The scene for one kind of plot at the given size (at least 120 x 80 pixels; smaller sizes are
 // drawn at that size). Numbers in labels use the decimal mark.
 PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, double height, char32_t decimalMark);
+
+// How wide a text of `size` pixels may be drawn, estimated from its letters, on the wide side: the
+// scene keeps each text's box (this wide, from one size above its baseline to a quarter size below)
+// within its own bounds.
+double estimatedTextWidth(std::string_view text, double size);
 
 // A standalone SVG document of the scene.
 std::string svgOf(const PlotScene& scene);

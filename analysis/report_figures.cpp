@@ -19,18 +19,21 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     const auto figure = [decimalMark](double value, int digits = kDigits) {
         return significantText(value, digits, decimalMark);
     };
+    const auto frequency = [decimalMark](double hz) { return frequencyText(hz, kDigits, decimalMark); };
     ReportFigures figures;
-    figures.frequency = figure(report.designed.referenceHz);
+    figures.frequency = frequency(report.designed.referenceHz);
     figures.load = figure(report.designed.loadOhms);
     // A dash where the -3 dB point lies out of reach (a source far above the load).
-    const auto cutoff = [&figure](const std::optional<double>& hz) { return hz ? figure(*hz) : std::string("—"); };
+    const auto cutoff = [&frequency](const std::optional<double>& hz) {
+        return hz ? frequency(*hz) : std::string("—");
+    };
     figures.cutoff = cutoff(report.designedCutoffHz);
     if (report.standard) figures.standardCutoff = cutoff(report.standardCutoffHz);
     // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
     figures.attenuation = figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
     figures.tolerance = figure(report.tolerancePercent);
-    figures.cutoffLow = figure(report.tolerance.cutoffP5Hz, kLevelDigits);
-    figures.cutoffHigh = figure(report.tolerance.cutoffP95Hz, kLevelDigits);
+    figures.cutoffLow = frequency(report.tolerance.cutoffP5Hz);
+    figures.cutoffHigh = frequency(report.tolerance.cutoffP95Hz);
     for (const PartRow& row : report.parts) {
         const std::string deviation = figure(row.deviationPercent, kDeviationDigits);
         figures.parts.push_back({row.name, row.designedText, figure(row.standard),

@@ -1,6 +1,7 @@
 // A report's figures as people read them in the analysis window and the page's dialog, with the
-// user's decimal mark: frequencies, the load and the tolerance to 6 significant digits, levels and
-// the tolerance's spread to 4 (the precision they mean anything at), deviations to 3 with their sign.
+// user's decimal mark: frequencies with their unit and prefix ("801,999 ГГц"), the load and the
+// tolerance to 6 significant digits, levels to 4 (the precision they mean anything at), deviations
+// to 3 with their sign.
 #pragma once
 
 #include "report.h"
@@ -11,13 +12,13 @@
 namespace zvenar::analysis {
 
 struct ReportFigures {
-    std::string frequency;       // the design's frequency, Hz
-    std::string load;            // its load, ohms
-    std::string cutoff;          // the designed parts' -3 dB frequency, Hz ("—" when there is none)
-    std::string standardCutoff;  // the standard parts', Hz (empty without a series)
+    std::string frequency;       // the design's frequency, "1 кГц"
+    std::string load;            // its load, ohms, without the unit
+    std::string cutoff;          // the designed parts' -3 dB frequency ("—" when there is none)
+    std::string standardCutoff;  // the standard parts' (empty without a series)
     std::string attenuation;     // dB at the entered frequency, positive when it is attenuated
     std::string tolerance;       // %
-    std::string cutoffLow;       // the 5th and 95th percentile of the -3 dB frequency, Hz
+    std::string cutoffLow;       // the 5th and 95th percentile of the -3 dB frequency
     std::string cutoffHigh;
     struct Part {
         std::string element;     // "L1"

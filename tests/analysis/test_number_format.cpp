@@ -37,6 +37,33 @@ TEST(NumberFormatTest, SignificantDigitsForPeople) {
     }
 }
 
+TEST(NumberFormatTest, FrequenciesWithTheirPrefix) {
+    const struct {
+        double hz;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {1e-3, 3, "1 мГц"},
+        {0.01, 3, "10 мГц"},
+        {0.5, 3, "500 мГц"},
+        {1e-5, 3, "0,01 мГц"},             // below the smallest prefix
+        {1, 3, "1 Гц"},
+        {801.9993535, 6, "801,999 Гц"},
+        {999.9996, 6, "1 кГц"},            // rounding carries into the next prefix
+        {999.9994, 6, "999,999 Гц"},
+        {1234.5, 3, "1,23 кГц"},
+        {1e6, 6, "1 МГц"},
+        {801999000000, 6, "801,999 ГГц"},
+        {1e12, 6, "1 ТГц"},
+        {1e14, 3, "100 ТГц"},
+        {1e15, 3, "1000 ТГц"},             // above the largest
+        {0, 6, "0 Гц"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(frequencyText(c.hz, c.digits, U','), c.text) << c.hz;
+    }
+}
+
 TEST(NumberFormatTest, ExactTextReadsBackToTheSameDouble) {
     EXPECT_EQ(exactText(0.015), "0.015");
     EXPECT_EQ(exactText(1e-7), "1e-07");

@@ -24,6 +24,8 @@
 #include <QClipboard>
 #include <QScreen>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +45,11 @@ QString figure(double value, int digits = 6) {
     return QString::fromStdString(analysis::significantText(value, digits, zvenar::DecimalMark));
 }
 
+// A frequency with its prefix and unit, as every label of the window writes one.
+QString frequency(double hz) {
+    return QString::fromStdString(analysis::frequencyText(hz, 6, zvenar::DecimalMark));
+}
+
 analysis::LadderCircuit circuitOf(int order, const char* frequency, const char* resistance, double sourceOhms = 0) {
     return analysis::ladderCircuitOf(zvenar::CalculateLadderDesign(order, frequency, resistance, zvenar::DecimalMark),
                                      sourceOhms);
@@ -52,7 +59,6 @@ analysis::FilterReport reportOf(int order, const char* frequency, const char* re
                                 const analysis::AnalysisOptions& options = {}, double sourceOhms = 0) {
     return analysis::analyseFilter(circuitOf(order, frequency, resistance, sourceOhms), options);
 }
-
 
 }  // namespace
 
@@ -96,7 +102,7 @@ private:
         return window()->findChild<Control*>(QString::fromLatin1(name));
     }
     static QString text(const char* label) { return control<QLabel>(label)->text(); }
-    static QString cutoffText(double hz) { return "Частота среза по уровню −3 дБ: " + figure(hz) + " Гц"; }
+    static QString cutoffText(double hz) { return "Частота среза по уровню −3 дБ: " + frequency(hz); }
     static void choose(const char* box, const QString& item) {
         QComboBox* combo = control<QComboBox>(box);
         combo->setCurrentIndex(combo->findText(item));
@@ -141,9 +147,10 @@ private Q_SLOTS:
         QCOMPARE(text("CutoffLabel"), cutoffText(analysis::cutoffHz(circuitOf(2, "1000", "50"))));
         const analysis::FilterReport report = reportOf(2, "1000", "50");
         QCOMPARE(text("AttenuationLabel"),
-                 "Ослабление на частоте 1000 Гц: " + figure(-report.magnitudeAtDesignDb, 4) + " дБ");
-        QCOMPARE(text("SpreadLabel"), "При допуске 5 %: частота среза от " + figure(report.tolerance.cutoffP5Hz, 4) +
-                                          " до " + figure(report.tolerance.cutoffP95Hz, 4) + " Гц (5–95 %)");
+                 "Ослабление на частоте 1 кГц: " + figure(-report.magnitudeAtDesignDb, 4) + " дБ");
+        QCOMPARE(text("DesignLabel"), "Порядок 2; частота среза 1 кГц; нагрузка 50 Ом");
+        QCOMPARE(text("SpreadLabel"), "При допуске 5 %: частота среза от " + frequency(report.tolerance.cutoffP5Hz) +
+                                          " до " + frequency(report.tolerance.cutoffP95Hz) + " (5–95 %)");
         QVERIFY(!control<QTableWidget>("PartsTable")->isVisible());  // no series chosen
         QVERIFY(!control<QLabel>("StandardCutoffLabel")->isVisible());
         // On a 1920 x 1080 screen at 200 %, with room for a frame and a task bar.
@@ -181,8 +188,8 @@ private Q_SLOTS:
         QCOMPARE(rows[0][2], QStringLiteral("16"));  // 15.9 mH is nearest to 16 in E24
         QVERIFY(table->item(0, 3)->text().startsWith('+'));
         QVERIFY(control<QLabel>("StandardCutoffLabel")->isVisible());
-        QCOMPARE(text("StandardCutoffLabel"), "С номиналами: " + figure(*report.standardCutoffHz) + " Гц");
-        QVERIFY(text("SpreadLabel").contains(figure(report.tolerance.cutoffP95Hz, 4)));
+        QCOMPARE(text("StandardCutoffLabel"), "С номиналами: " + frequency(*report.standardCutoffHz));
+        QVERIFY(text("SpreadLabel").contains(frequency(report.tolerance.cutoffP95Hz)));
     }
 
     void copyButtonsCopyTheNetlistTheTableAndTheResponse() {
@@ -280,6 +287,30 @@ private Q_SLOTS:
             QCOMPARE(plot()->text(QAccessible::Description), QString::fromStdString(scene.description));
             QVERIFY(!descriptions.contains(plot()->text(QAccessible::Description)));
             descriptions << plot()->text(QAccessible::Description);
+        }
+    }
+
+    // The scene is laid out by estimated widths, which must not fall short of what the window's face
+    // draws, nor DejaVu Sans, a browser's sans-serif on Linux and wider than most: a text wider than
+    // its estimate could reach past the scene's edge or over another.
+    void plotTextsFitTheirEstimatedWidths() {
+        openOnPage(4, "1000", "50");
+        const QList<QFont> faces = {control<PlotView>("Plot")->font(), QFont(QStringLiteral("DejaVu Sans"))};
+        analysis::AnalysisOptions options;
+        options.series = analysis::Series::E192;
+        for (const char* hz : {"1000", "0.001", "1e12"}) {
+            const analysis::FilterReport report = reportOf(4, hz, "50", options);
+            for (analysis::PlotKind kind :
+                 {analysis::PlotKind::Magnitude, analysis::PlotKind::Phase, analysis::PlotKind::GroupDelay}) {
+                for (const analysis::PlotText& text : analysis::drawPlot(report, kind, 800, 500, zvenar::DecimalMark).texts) {
+                    for (QFont font : faces) {
+                        font.setPixelSize(qRound(text.size));
+                        const qreal drawn = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text.text));
+                        QVERIFY2(drawn <= analysis::estimatedTextWidth(text.text, text.size),
+                                 qPrintable(font.family() + ": " + QString::fromStdString(text.text)));
+                    }
+                }
+            }
         }
     }
 

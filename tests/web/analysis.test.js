@@ -23,6 +23,15 @@ function figure(text, digits, mark) {
   return String(Number(Number(text).toPrecision(digits))).replace(".", mark);
 }
 
+// A frequency of zvenar-cli's, in Hz, as the window writes it: 6 digits and the prefix that keeps the
+// number from 1 to below 1000.
+function frequency(text, mark) {
+  const hz = Number(Number(text).toPrecision(6));
+  const [scale, unit] = [[1e12, "ТГц"], [1e9, "ГГц"], [1e6, "МГц"], [1e3, "кГц"], [1, "Гц"]]
+    .find(([least]) => hz >= least) ?? [1e-3, "мГц"];
+  return `${figure(hz / scale, 6, mark)} ${unit}`;
+}
+
 async function openOnPage4(page) {
   const window = new MainWindow(page);
   const response = new ResponseWindow(page);
@@ -44,21 +53,21 @@ for (const [locale, mark] of [["en-US", "."], ["de-DE", ","]]) {
       // The page was calculated first, as «Рассчитать» would.
       await expect(window.results(4)[0]).toHaveValue(`15${mark}0087537800414`);
       await expect(response.plotKind()).toBeFocused();
-      await expect(response.line("Порядок")).toHaveText("Порядок 4; частота среза 1000 Гц; нагрузка 50 Ом");
+      await expect(response.line("Порядок")).toHaveText("Порядок 4; частота среза 1 кГц; нагрузка 50 Ом");
       await expect(response.table()).toBeHidden(); // no series yet
 
       await response.series().selectOption("E24");
       const parts = cli("parts", "4", "1000", "50", "--series", "E24");
       const spread = cli("tolerance", "4", "1000", "50", "--series", "E24");
       await expect(response.line("Частота среза по уровню")).toHaveText(
-        `Частота среза по уровню −3 дБ: ${figure(parts.cutoff[0], 6, mark)} Гц`);
-      await expect(response.line("С номиналами")).toHaveText(`С номиналами: ${figure(parts.cutoff[1], 6, mark)} Гц`);
+        `Частота среза по уровню −3 дБ: ${frequency(parts.cutoff[0], mark)}`);
+      await expect(response.line("С номиналами")).toHaveText(`С номиналами: ${frequency(parts.cutoff[1], mark)}`);
       await expect(response.tolerance()).toHaveValue("5"); // the E24 series' own
       await expect(response.line("При допуске")).toHaveText(
-        `При допуске 5 %: частота среза от ${figure(spread.cutoff_p5[0], 4, mark)} до ` +
-        `${figure(spread.cutoff_p95[0], 4, mark)} Гц (5–95 %)`);
+        `При допуске 5 %: частота среза от ${frequency(spread.cutoff_p5[0], mark)} до ` +
+        `${frequency(spread.cutoff_p95[0], mark)} (5–95 %)`);
       // The level at the entered frequency, as the native build gives it.
-      await expect(response.line("Ослабление")).toHaveText(`Ослабление на частоте 1000 Гц: 6${mark}023 дБ`);
+      await expect(response.line("Ослабление")).toHaveText(`Ослабление на частоте 1 кГц: 6${mark}023 дБ`);
       const unit = { L: "мГн", C: "мкФ" };
       expect(await response.rows()).toEqual(["L1", "C1", "L2", "C2"].map((name) => {
         const [designed, standard, deviation] = parts[name];
@@ -78,8 +87,8 @@ test("each option analyses again, and a bad one is named and changes nothing", a
   await response.tolerance().press("Enter");
   const spread = cli("tolerance", "4", "1000", "50", "--source-resistance", "50", "--tolerance", "1");
   await expect(response.line("При допуске")).toHaveText(
-    `При допуске 1 %: частота среза от ${figure(spread.cutoff_p5[0], 4, ".")} до ` +
-    `${figure(spread.cutoff_p95[0], 4, ".")} Гц (5–95 %)`);
+    `При допуске 1 %: частота среза от ${frequency(spread.cutoff_p5[0], ".")} до ` +
+    `${frequency(spread.cutoff_p95[0], ".")} (5–95 %)`);
   // A series brings its own tolerance.
   await response.series().selectOption("E192");
   await expect(response.tolerance()).toHaveValue("0.5");
