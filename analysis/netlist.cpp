@@ -3,7 +3,6 @@
 #include "number_format.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 namespace zvenar::analysis {
@@ -22,8 +21,9 @@ std::string oneLine(std::string_view text) {
 
 // The cards of an arm's parts between nodes `from` and `to`: side by side when joined in parallel,
 // one after another through nodes of their own when in series.
+template <typename FreshNode>
 void addArm(std::string& netlist, const CircuitArm& arm, const std::string& from, const std::string& to,
-            const std::function<std::string()>& freshNode) {
+            const FreshNode& freshNode) {
     std::string a = from;
     for (std::size_t k = 0; k < arm.parts.size(); ++k) {
         const CircuitPart& part = arm.parts[k];

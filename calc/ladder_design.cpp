@@ -1,6 +1,5 @@
 #include "ladder_design.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -17,13 +16,13 @@ LadderDesign CalculateLadderDesign(int order, std::string_view frequencyText, st
     design.frequencyHz = calcState.Frequency;
     design.loadOhms = calcState.Resistance;
     // The texts come in slot order (order 4: L1 L2 C1 C2); the parts go from the source side, which
-    // the element's number is.
+    // the element's number is, and an order's elements are the first ones from the source.
     const std::span<const Element> slots = LadderElements(order);
+    design.parts.resize(slots.size());
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        design.parts.push_back({slots[slot], StoredElementValue(slots[slot]), std::move(texts[slot])});
+        design.parts[static_cast<std::size_t>(slots[slot])] = {slots[slot], StoredElementValue(slots[slot]),
+                                                               std::move(texts[slot])};
     }
-    std::sort(design.parts.begin(), design.parts.end(),
-              [](const LadderDesign::Part& a, const LadderDesign::Part& b) { return a.element < b.element; });
     return design;
 }
 

@@ -491,31 +491,18 @@ def copy_pictures(source, site):
     return pictures
 
 
-def recompressed_png(data):
-    """The same PNG with its image data deflated at the highest level (rsvg-convert's is the default)."""
-    chunks, at = [], 8
-    while at < len(data):
-        length = struct.unpack(">I", data[at:at + 4])[0]
-        chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
-        at += 12 + length
-    image = zlib.compress(zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT")), 9)
-    out, image_written = data[:8], False
-    for kind, body in chunks:
-        if kind != b"IDAT":
-            out += png_chunk(kind, body)
-        elif not image_written:  # one chunk for all of it
-            out += png_chunk(kind, image)
-            image_written = True
-    return out
-
-
 def make_icons(source, site):
     svg = source / "resources" / "icon" / "zvenar.svg"
     shutil.copyfile(svg, site / "zvenar.svg")
     for size in (192, 512):
         png = site / f"zvenar-{size}.png"
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(png), str(svg)], check=True)
-        png.write_bytes(recompressed_png(png.read_bytes()))
+        drawn = site / f"zvenar-{size}-drawn.png"
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(drawn), str(svg)], check=True)
+        # The smallest deflate zopfli finds, about a quarter below zlib's best; --lossy_transparent
+        # changes only the colour of pixels no one sees, those with no opacity.
+        subprocess.run(["zopflipng", "-y", "--iterations=15", "--filters=01234mepb", "--lossy_transparent",
+                        str(drawn), str(png)], check=True, stdout=subprocess.DEVNULL)
+        drawn.unlink()
 
 
 def write_manifest(site, name, description):
@@ -552,14 +539,19 @@ def with_inline_script_hashes(page):
     return page.replace("@INLINE_SCRIPT_HASHES@", hashes)
 
 
+INSTALL_ONLY_ICON = "zvenar-512.png"
+
+
 def write_service_worker(web, site):
     files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name != "sw.js")
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
     template = (web / "sw.js.in").read_text(encoding="utf-8")
-    # The page itself once, by the address a visit opens, not again as index.html.
-    cached = ["./"] + [name for name in files if name != "index.html"]
+    # The page itself once, by the address a visit opens, not again as index.html; and not the large
+    # icon, which only installing the app shows, and the browser fetches it as it installs: a visit
+    # that never installs need not download it.
+    cached = ["./"] + [name for name in files if name not in ("index.html", INSTALL_ONLY_ICON)]
     text = template.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(cached))
     (site / "sw.js").write_text(text, encoding="utf-8")
 
