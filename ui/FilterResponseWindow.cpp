@@ -2,8 +2,8 @@
 
 #include "FilterResponseWindow.h"
 
-#include "analysis/ladder_circuit.h"
 #include "analysis/csv.h"
+#include "analysis/ladder_circuit.h"
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
 #include "analysis/option_number.h"
@@ -22,9 +22,9 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
+#include <QWindow>
 
 #include <type_traits>
 #include <utility>

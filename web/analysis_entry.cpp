@@ -24,8 +24,8 @@
 //       when no analysis has succeeded yet. Written only when asked for, as the desktop's copy buttons
 //       do: every number in them is exact, which costs more than the rest of the analysis in the page.
 #include "analysis/analysis_error.h"
-#include "analysis/ladder_circuit.h"
 #include "analysis/csv.h"
+#include "analysis/ladder_circuit.h"
 #include "analysis/netlist.h"
 #include "analysis/option_number.h"
 #include "analysis/plot.h"
@@ -41,7 +41,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
