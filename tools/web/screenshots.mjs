@@ -1,6 +1,7 @@
 // Screenshots of the web page for README.md and docs/web.md, from headless Chromium: page 4 calculated at desktop
 // width and at phone width (both at twice the pixel density, as most screens today), the error box,
-// and the filter's response window with the E24 parts at both widths.
+// and the filter's response window with the E24 parts at both widths, and at desktop width for designs of
+// a millihertz and of a terahertz (typed with the Russian decimal comma, as the page reads it here).
 //   node tools/web/screenshots.mjs URL FOLDER      (tools/screenshots-web serves the page and runs this)
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -13,11 +14,11 @@ const { MainWindow } = await import(join(root, "tests/web/zvenar.js"));
 const [url, folder] = process.argv.slice(2);
 
 const browser = await chromium.launch(chromiumLaunch);
-async function shoot(name, viewport, act) {
+async function shoot(name, viewport, act, frequency = "1000") {
   const context = await browser.newContext({ baseURL: url, viewport, deviceScaleFactor: 2, locale: "ru-RU" });
   const window = new MainWindow(await context.newPage());
   await window.open();
-  await window.calculate(4, "1000", "50");
+  await window.calculate(4, frequency, "50");
   await expect(window.results(4)[0]).not.toHaveValue("");
   await act?.(window);
   await window.page.evaluate(() => document.fonts.ready);
@@ -32,14 +33,17 @@ await shoot("web-error", { width: 560, height: 400 }, async (window) => {
   await window.button(4).click();
   await window.errorBox().waitFor();
 });
-for (const [name, viewport] of [["web-analysis-desktop", { width: 960, height: 560 }],
-                                ["web-analysis-phone", { width: 360, height: 740 }]]) {
+//   name                      viewport                      frequency
+for (const [name, viewport, frequency] of [["web-analysis-desktop", { width: 960, height: 560 }, "1000"],
+                                           ["web-analysis-phone", { width: 360, height: 740 }, "1000"],
+                                           ["web-analysis-1mhz", { width: 960, height: 560 }, "0,001"],
+                                           ["web-analysis-1thz", { width: 960, height: 560 }, "1e12"]]) {
   await shoot(name, viewport, async (window) => {
     await window.page.getByRole("button", { name: "Характеристика" }).click();
     const dialog = window.page.getByRole("dialog", { name: "Характеристика фильтра" });
     await dialog.getByRole("combobox", { name: "Ряд номиналов" }).selectOption("E24");
     await expect(dialog.getByRole("table", { name: "Номиналы элементов" })).toBeVisible();
     await expect(dialog.getByRole("img")).toBeVisible();
-  });
+  }, frequency);
 }
 await browser.close();
