@@ -54,8 +54,7 @@ private:
     std::optional<OptionField> field_;
 };
 
-// The message in English (what() gives it) and in Russian, without a final full stop.
-std::string englishMessage(const AnalysisError& error);
+// The message in Russian, without a final full stop; what() gives it in English.
 std::string russianMessage(const AnalysisError& error);
 
 }  // namespace zvenar::analysis

@@ -108,8 +108,6 @@ AnalysisError::AnalysisError(Problem problem, std::string subject, std::optional
 
 AnalysisError::Fault AnalysisError::fault() const noexcept { return messageOf(problem_).fault; }
 
-std::string englishMessage(const AnalysisError& error) { return error.what(); }
-
 std::string russianMessage(const AnalysisError& error) {
     return filled(error.problem(), error.subject(), error.field(), true);
 }

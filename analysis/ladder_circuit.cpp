@@ -13,10 +13,22 @@ namespace {
 
 bool positiveFinite(double value) { return std::isfinite(value) && value > 0; }
 
+// AnalysisError unless a part's value is positive and finite, naming the part; and where the circuit's
+// frequency and load are positive, a value of 0 can only have underflowed ("1e308 Hz, 1e308 Ω" gives
+// C1 of 10^-610 µF), which the message says.
+void checkPart(const CircuitPart& part, const LadderCircuit& circuit) {
+    if (positiveFinite(part.value)) return;
+    // The calculation itself reports a value too large for a double; one too small becomes 0.
+    const bool underflowed =
+        part.value == 0 && positiveFinite(circuit.referenceHz) && positiveFinite(circuit.loadOhms);
+    throw AnalysisError(underflowed ? AnalysisError::Problem::PartUnderflowed : AnalysisError::Problem::PartNotPositive,
+                        part.name);
+}
+
 void checkCircuit(const LadderCircuit& circuit) {
     // The parts first: a negative frequency or load shows in them, and they are what the user reads.
     for (const CircuitArm& arm : circuit.arms) {
-        for (const CircuitPart& part : arm.parts) checkPartValue(part, part.value, circuit);
+        for (const CircuitPart& part : arm.parts) checkPart(part, circuit);
     }
     if (!positiveFinite(circuit.referenceHz) || !positiveFinite(circuit.loadOhms)) {
         throw AnalysisError(AnalysisError::Problem::FrequencyOrLoadNotPositive);
@@ -41,13 +53,6 @@ std::string nameOf(Element element) {
 }  // namespace
 
 double designUnitOf(PartKind kind) { return kind == PartKind::Inductor ? 1e3 : 1e6; }
-
-void checkPartValue(const CircuitPart& part, double value, const LadderCircuit& circuit) {
-    if (positiveFinite(value)) return;
-    // The calculation itself reports a value too large for a double; one too small becomes 0.
-    const bool underflowed = value == 0 && positiveFinite(circuit.referenceHz) && positiveFinite(circuit.loadOhms);
-    throw AnalysisError(underflowed ? AnalysisError::Problem::PartUnderflowed : AnalysisError::Problem::PartNotPositive, part.name);
-}
 
 LadderCircuit ladderCircuitOf(const LadderDesign& design, double sourceOhms) {
     LadderCircuit circuit;

@@ -50,11 +50,6 @@ double designUnitOf(PartKind kind);
 // resistance is finite and not negative.
 LadderCircuit ladderCircuitOf(const LadderDesign& design, double sourceOhms);
 
-// AnalysisError unless a part's value is positive and finite, naming the part; and where the circuit's
-// frequency and load are positive, a value of 0 can only have underflowed ("1e308 Hz, 1e308 Ω" gives
-// C1 of 10^-610 µF), which the message says.
-void checkPartValue(const CircuitPart& part, double value, const LadderCircuit& circuit);
-
 // The number of parts, and their values from the source side (arm by arm, each arm's in its order).
 std::size_t partCount(const LadderCircuit& circuit);
 std::vector<double> partValues(const LadderCircuit& circuit);

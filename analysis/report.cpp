@@ -12,7 +12,6 @@ std::vector<PartRow> standardParts(const LadderCircuit& circuit, Series series) 
     std::vector<PartRow> rows;
     for (const CircuitArm& arm : circuit.arms) {
         for (const CircuitPart& part : arm.parts) {
-            checkPartValue(part, part.designedValue, circuit);
             const double standard = nearestStandardValue(part.designedValue, series);
             rows.push_back({part.name, part.kind, part.designedText, part.designedValue, standard,
                             deviationPercent(part.designedValue, standard)});

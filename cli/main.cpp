@@ -213,10 +213,10 @@ std::string problemOf(std::span<const std::string_view> args) {
     if (zvenar::cli::isAnalysisOption(first)) {
         return std::string(first) + " must come after the command and its ORDER FREQUENCY RESISTANCE";
     }
-    if (first.starts_with("-") && !zvenar::LadderOrderFromText(first)) {
+    if (first.starts_with("-")) {
         return "unknown option " + quoted(first);
     }
-    if (!zvenar::LadderOrderFromText(first) && args.size() != 3) {
+    if (!zvenar::LadderOrderFromText(first)) {
         return "unknown command " + quoted(first) + "; the commands are response, parts, tolerance and netlist";
     }
     return "expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input";

@@ -14,8 +14,8 @@
 //       source side when there is a series and none without. Keeps the report for zvenar_plot and
 //       zvenar_files.
 //       When reading an option or the analysis raises, or the page has not calculated, returns -1 and
-//       keeps the error's class ("EConvertError", ..., "AnalysisError") and its message as the error
-//       box shows it; the report kept before stays.
+//       keeps the error's class ("AnalysisError"; "BadOrder" for an order outside 1 to 4) and its
+//       message as the error box shows it; the report kept before stays.
 //   zvenar_plot(kind, width, height, mark)   (kind as for zvenar_analyse)
 //       Draws the kept report again, of another kind or at another size, and keeps the texts kSvg,
 //       kPlotName and kPlotDescription (returns 3); 0 when no analysis has succeeded yet.
@@ -140,8 +140,6 @@ EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, std::uint32_t decimalMark, co
         const int count = static_cast<int>(texts.size());
         zvenar::web::keepTexts(std::move(texts));
         return count;
-    } catch (const zvenar::ECalcError& error) {
-        zvenar::web::keepTexts({error.className(), zvenar::withFinalFullStop(error.message())});
     } catch (const analysis::AnalysisError& error) {
         // The dialog speaks the page's language; zvenar-cli has its English.
         zvenar::web::keepTexts(
