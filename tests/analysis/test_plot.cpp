@@ -212,7 +212,8 @@ TEST(PlotTest, GroupDelayPeakStandsClearOfTheFrame) {
 TEST(PlotTest, TheDesignedCurveShowsUnderTheStandardPartsCurve) {
     const FilterReport r = report(4, "1000", Series::E24);
     for (const PlotKind kind : {PlotKind::Phase, PlotKind::GroupDelay}) {
-        const std::vector<const PlotPath*> curves = curvesOf(drawPlot(r, kind, 600, 300, U'.'));
+        const PlotScene scene = drawPlot(r, kind, 600, 300, U'.');  // the curves point into it
+        const std::vector<const PlotPath*> curves = curvesOf(scene);
         ASSERT_EQ(curves.size(), 2u);
         // The one on top lets the one beneath show: through its dashes' gaps, or a pixel each side.
         const PlotPath &beneath = *curves[0], &above = *curves[1];
