@@ -5,7 +5,7 @@
 import { expect, test } from "@playwright/test";
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -51,6 +51,11 @@ function publishNext(folder) {
   writeFileSync(index, readFileSync(index, "utf8").replace(`<title>Звенар  ${VERSION}</title>`, "<title>Звенар  next</title>"));
   const worker = join(folder, "sw.js");
   writeFileSync(worker, readFileSync(worker, "utf8").replace(/const VERSION = "[0-9a-f]+"/, 'const VERSION = "0000000000000002"'));
+  // Released later than the first visit, as any real release is: the server answers the browser's
+  // "changed since?" by the files' times to the second, and the test may change them within the
+  // second the first visit fetched them.
+  const later = new Date(Date.now() + 2000);
+  for (const name of readdirSync(folder)) utimesSync(join(folder, name), later, later);
   return "zvenar-0000000000000002";
 }
 
