@@ -1,6 +1,7 @@
 // The calculation and the filter's analysis, compiled from the desktop program's own sources to
 // WebAssembly, and the design links. Texts go in and come out as they are: this file does no
 // arithmetic and no number formatting.
+import { DECIMAL_SYMBOLS } from "./decimal_symbols.js";
 import createCalculationModule from "./zvenar-calc.js";
 
 const ELEMENT_NAMES = ["L1", "C1", "L2", "C2"];
@@ -137,7 +138,35 @@ export async function loadCalculation() {
 // early as it can, and app.js imports the same instance.
 export const pageCalculation = loadCalculation();
 
-// The decimal symbol of the browser's language settings, as its number format writes 1.5.
+// The decimal symbol of the browser's language settings, as its number format writes 1.5. Chromium
+// builds the set of locales its number format knows at its first use in a page (15-60 ms), which a
+// first result would wait for; there the symbol comes from a table made from Chromium's own locale
+// data, keyed by the browser's language as plural rules resolve it (in a fraction of a millisecond),
+// until the page has made its first number format once it is idle. Other browsers, languages outside
+// the table and languages that ask for a numbering system of their own (-u-nu-...) read the number
+// format at once.
 export function browserDecimalSymbol() {
-  return new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === "decimal")?.value;
+  return (numberFormatLoaded ? undefined : tableDecimalSymbol())
+    ?? new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === "decimal")?.value;
+}
+
+function tableDecimalSymbol() {
+  const chromium = navigator.userAgentData?.brands.some(({ brand }) => brand === "Chromium");
+  if (!chromium || navigator.languages.some((tag) => /-u-/i.test(tag))) return undefined;
+  return DECIMAL_SYMBOLS.get(new Intl.PluralRules().resolvedOptions().locale);
+}
+
+let numberFormatLoaded = false;
+function loadNumberFormat() {
+  new Intl.NumberFormat().formatToParts(1.5);
+  numberFormatLoaded = true;
+}
+// Where the table cannot answer, the number format is loaded now, while the page's other files are on
+// their way; elsewhere once the page is idle after loading, for every calculation after that.
+if (tableDecimalSymbol() === undefined) {
+  loadNumberFormat();
+} else {
+  const whenIdle = () => (window.requestIdleCallback ?? setTimeout)(loadNumberFormat);
+  if (document.readyState === "complete") whenIdle();
+  else addEventListener("load", whenIdle);
 }

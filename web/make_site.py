@@ -43,7 +43,8 @@ DOWNLOAD_OF_BUTTON = {"SpiceButton": ("Скачать для SPICE", "cir"), "Ta
 COPY_WORDS = "Скопировать в буфер обмена"
 SAVE_WORDS = "Сохранить в файл"
 
-STATIC_FILES = ["analysis.js", "app.js", "calculation.js", "dialogs.js", "tabs.js", "style.css"]
+STATIC_FILES = ["analysis.js", "app.js", "calculation.js", "decimal_symbols.js", "dialogs.js", "tabs.js",
+                "style.css"]
 
 
 def fail(message):
