@@ -87,6 +87,10 @@ document.getElementById("N6").addEventListener("click", async () => {
 });
 openLinkedDesign();
 addEventListener("hashchange", openLinkedDesign);
+// What was pressed before this script ran (index.html.in kept it), pressed now, once each.
+const pressedEarly = window.pressedEarly ?? [];
+window.pressedEarly = null;
+for (const button of new Set(pressedEarly)) calculate(button);
 
 // Offline use and installation: the service worker keeps a copy of the site, fetched once the page
 // has loaded and the browser is idle, so that the copy does not slow the first visit.
