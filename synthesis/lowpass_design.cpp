@@ -1,0 +1,122 @@
+#include "lowpass_design.h"
+
+#include "analysis/number_format.h"
+#include "analysis/response.h"
+#include "design_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zvenar::synthesis {
+
+namespace {
+
+// The frequencies the design is checked at, in units of the cutoff: three decades either side,
+// evenly on a logarithmic scale, the cutoff itself among them.
+constexpr double kCheckedDecades = 3;
+constexpr int kCheckedPerDecade = 200;
+constexpr double kLargestDeviationDb = 1e-6;
+
+bool positiveFinite(double value) { return std::isfinite(value) && value > 0; }
+
+analysis::CircuitPart partAt(std::size_t place, analysis::PartKind kind, double value) {
+    analysis::CircuitPart part;
+    part.kind = kind;
+    part.name = (kind == analysis::PartKind::Inductor ? "L" : "C") + std::to_string(place + 1);
+    part.value = value;
+    part.designedValue = value * analysis::designUnitOf(kind);
+    part.designedText = analysis::significantText(part.designedValue, 15, U'.');
+    return part;
+}
+
+analysis::LadderCircuit circuitOf(const LowpassRequest& request, const std::vector<double>& g) {
+    const double omega = 2 * std::numbers::pi * request.cutoffHz;
+    const double rs = request.sourceOhms;
+    analysis::LadderCircuit circuit;
+    circuit.sourceOhms = rs;
+    circuit.loadOhms = request.loadOhms;
+    circuit.referenceHz = request.cutoffHz;
+    const bool seriesFirst = request.first == FirstElement::Series;
+    for (std::size_t k = 0; k < g.size(); ++k) {
+        const bool series = (k % 2 == 0) == seriesFirst;
+        analysis::CircuitArm arm;
+        arm.place = series ? analysis::ArmPlace::Series : analysis::ArmPlace::Shunt;
+        arm.parts.push_back(series ? partAt(k, analysis::PartKind::Inductor, g[k] * rs / omega)
+                                   : partAt(k, analysis::PartKind::Capacitor, g[k] / (rs * omega)));
+        circuit.arms.push_back(std::move(arm));
+    }
+    return circuit;
+}
+
+double deviationDb(const LowpassRequest& request, const LowpassDesign& design) {
+    std::vector<double> frequencies;
+    const int points = static_cast<int>(2 * kCheckedDecades * kCheckedPerDecade) + 1;
+    for (int k = 0; k < points; ++k) {
+        const double decades = -kCheckedDecades + static_cast<double>(k) / kCheckedPerDecade;
+        frequencies.push_back(request.cutoffHz * std::pow(10.0, decades));
+    }
+    std::vector<double> measured(frequencies.size());
+    analysis::squaredMagnitudes(design.circuit, frequencies, measured.data());
+    // |V_L / V_s|^2 = G RL / (4 Rs)
+    const double scale = request.loadOhms / (4 * request.sourceOhms);
+    const double peak = design.passbandGain * scale;
+    double worst = 0;
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const double target = scale * transducerGain(request.approximation, request.order, request.rippleDb,
+                                                     design.passbandGain, frequencies[k] / request.cutoffHz);
+        const double deviation = target >= peak * 1e-10 ? std::fabs(10 * std::log10(measured[k] / target))
+                                                        : 10 * std::log10(1 + std::fabs(measured[k] - target) / peak);
+        worst = std::max(worst, deviation);
+    }
+    return worst;
+}
+
+}  // namespace
+
+LowpassDesign designLowpass(const LowpassRequest& request) {
+    if (!positiveFinite(request.cutoffHz)) {
+        throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite");
+    }
+    if (!positiveFinite(request.sourceOhms) || !positiveFinite(request.loadOhms)) {
+        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
+    }
+    // A ladder that starts with a shunt capacitor is the dual of one that starts with a series
+    // inductor: the same values between the reciprocal resistances.
+    const double ratio = request.loadOhms / request.sourceOhms;
+    const bool seriesFirst = request.first == FirstElement::Series;
+    if (request.order % 2 == 0) {
+        // Even orders: the load at least the source's with a series inductor first, at most with a
+        // shunt capacitor, and for Chebyshev beyond that by the ratio that its DC loss sets.
+        const double least = minimumLoadRatio(request.approximation, request.order, request.rippleDb);
+        const double bound = seriesFirst ? request.sourceOhms * least : request.sourceOhms / least;
+        if (seriesFirst ? request.loadOhms < bound * (1 - 1e-12) : request.loadOhms > bound * (1 + 1e-12)) {
+            throw DesignError(DesignError::Fault::NoDesign,
+                              std::string("An even-order ") +
+                                  (request.approximation == AllPole::Chebyshev ? "Chebyshev" : "Butterworth") +
+                                  " ladder that starts with a " +
+                                  (seriesFirst ? "series inductor" : "shunt capacitor") + " needs a load of " +
+                                  (seriesFirst ? "at least " : "at most ") + analysis::significantText(bound, 6, U'.') +
+                                  " ohms");
+        }
+    }
+    const Prototype prototype =
+        allPolePrototype(request.approximation, request.order, request.rippleDb, seriesFirst ? ratio : 1 / ratio);
+    LowpassDesign design;
+    design.g = prototype.g;
+    design.passbandGain = prototype.passbandGain;
+    design.circuit = circuitOf(request, prototype.g);
+    design.maxDeviationDb = deviationDb(request, design);
+    if (!(design.maxDeviationDb <= kLargestDeviationDb)) {
+        throw std::logic_error("the designed ladder departs from its approximation by " +
+                               std::to_string(design.maxDeviationDb) + " dB");
+    }
+    return design;
+}
+
+}  // namespace zvenar::synthesis

@@ -1,0 +1,43 @@
+// A low-pass ladder between two resistances, designed from its approximation and checked against it:
+// the prototype (prototype.h) scaled to the cutoff and the source resistance, as the circuit value
+// the analysis takes, series inductor or shunt capacitor first.
+//
+// The cutoff is the passband's edge: 3 dB below the peak gain for Butterworth, the ripple's edge for
+// Chebyshev. The parts are named by their place from the source, L1 C2 L3 ... or C1 L2 C3 ...
+#pragma once
+
+#include "analysis/ladder_circuit.h"
+#include "prototype.h"
+
+#include <vector>
+
+namespace zvenar::synthesis {
+
+enum class FirstElement { Series, Shunt };
+
+struct LowpassRequest {
+    AllPole approximation = AllPole::Butterworth;
+    int order = 1;
+    double cutoffHz = 0;
+    double rippleDb = 0.1;  // Chebyshev
+    double sourceOhms = 0;
+    double loadOhms = 0;
+    FirstElement first = FirstElement::Series;
+};
+
+struct LowpassDesign {
+    analysis::LadderCircuit circuit;
+    std::vector<double> g;    // the prototype's values, from the source
+    double passbandGain = 1;  // K, the transducer gain at the passband's peaks
+    // The largest difference between the circuit's response and the approximation's, in dB, at
+    // the frequencies where the approximation lies within 100 dB of its peak; deeper, the
+    // difference of the gains relative to the peak, as dB of 1 plus that.
+    double maxDeviationDb = 0;
+};
+
+// DesignError for a request out of range (a cutoff or resistance that is not positive and finite,
+// with the prototype's own), or without a design; and where the circuit departs from its
+// approximation by more than 1e-6 dB, which would be a fault of the designer, never a result.
+LowpassDesign designLowpass(const LowpassRequest& request);
+
+}  // namespace zvenar::synthesis

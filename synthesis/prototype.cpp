@@ -1,0 +1,108 @@
+#include "prototype.h"
+
+#include "design_error.h"
+
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <string>
+
+namespace zvenar::synthesis {
+
+namespace {
+
+constexpr int kHighestOrder = 20;
+
+// e^2 = 10^(A / 10) - 1, without the cancellation of a small ripple.
+double epsilonSquared(double rippleDb) { return std::expm1(rippleDb * std::numbers::ln10 / 10); }
+
+bool chebyshevEvenOrder(AllPole approximation, int order) {
+    return approximation == AllPole::Chebyshev && order % 2 == 0;
+}
+
+void checkRequest(AllPole approximation, int order, double rippleDb, double loadRatio) {
+    if (order < 1 || order > kHighestOrder) {
+        throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20");
+    }
+    if (approximation == AllPole::Chebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
+    }
+    if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
+        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
+    }
+    // At DC an even-order ladder's last element, a shunt capacitor, stands across the load; its
+    // response between the two resistances needs the load to be the larger.
+    if (order % 2 == 0 && loadRatio < 1) {
+        throw DesignError(DesignError::Fault::NoDesign,
+                          "An even-order ladder that starts with a series inductor needs a load of at least the "
+                          "source's resistance");
+    }
+}
+
+}  // namespace
+
+double minimumLoadRatio(AllPole approximation, int order, double rippleDb) {
+    if (!chebyshevEvenOrder(approximation, order)) return 1;
+    const double e2 = epsilonSquared(rippleDb);
+    const double root = std::sqrt(1 + e2) + std::sqrt(e2);
+    return root * root;
+}
+
+double transducerGain(AllPole approximation, int order, double rippleDb, double passbandGain, double x) {
+    if (approximation == AllPole::Butterworth) return passbandGain / (1 + std::pow(x, 2 * order));
+    // T_n(x): cos(n acos x) within the passband, cosh(n acosh |x|) beyond it, with the sign of x^n.
+    const double ax = std::fabs(x);
+    double t = ax <= 1 ? std::cos(order * std::acos(ax)) : std::cosh(order * std::acosh(ax));
+    if (x < 0 && order % 2 == 1) t = -t;
+    return passbandGain / (1 + epsilonSquared(rippleDb) * t * t);
+}
+
+Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, double loadRatio) {
+    checkRequest(approximation, order, rippleDb, loadRatio);
+    const bool chebyshev = approximation == AllPole::Chebyshev;
+    const double e2 = chebyshev ? epsilonSquared(rippleDb) : 1;
+    const double r = loadRatio;
+    // 1 - K, |rho(0)|^2 at the passband's peaks, written so that nothing cancels near r = 1:
+    // (r - 1)^2 / (r + 1)^2, less 4 e^2 r / (r + 1)^2 where DC is a ripple's trough.
+    double reflection = (r - 1) * (r - 1);
+    if (chebyshevEvenOrder(approximation, order)) reflection -= 4 * e2 * r;
+    reflection /= (r + 1) * (r + 1);
+    if (reflection < 0) {
+        const double least = minimumLoadRatio(approximation, order, rippleDb);
+        // The boundary itself, but for rounding, is the ratio that just works.
+        if (std::fabs(r - least) > 1e-12 * least) {
+            throw DesignError(DesignError::Fault::NoDesign,
+                              "An even-order Chebyshev response needs the load to be at least " +
+                                  std::to_string(least) + " times the source's resistance");
+        }
+        reflection = 0;
+    }
+    Prototype prototype;
+    prototype.passbandGain = 1 - reflection;
+    const double n = order;
+    double p = 1;
+    double q = std::pow(reflection, 1 / (2 * n));
+    if (chebyshev) {
+        const double e = std::sqrt(e2);
+        p = std::sinh(std::asinh(1 / e) / n);
+        q = std::sinh(std::asinh(std::sqrt(reflection) / e) / n);
+    }
+    // The sign of q chooses the load: above the source's resistance with q >= 0 (the reflection's
+    // zeros on the left), below it with q < 0, which only odd orders have.
+    if (r < 1) q = -q;
+    const auto a = [n](int k) { return std::sin((2 * k - 1) * std::numbers::pi / (2 * n)); };
+    prototype.g.resize(static_cast<std::size_t>(order));
+    prototype.g[0] = 2 * a(1) / (p - q);
+    for (int k = 1; k < order; ++k) {
+        const double angle = k * std::numbers::pi / n;
+        const double s = std::sin(angle);
+        // Chebyshev's sin^2 term vanishes in Butterworth's limit, a Chebyshev of ever smaller
+        // ripple scaled to its own 3 dB point.
+        const double b = p * p + q * q + (chebyshev ? s * s : 0) - 2 * p * q * std::cos(angle);
+        prototype.g[static_cast<std::size_t>(k)] =
+            4 * a(k) * a(k + 1) / (b * prototype.g[static_cast<std::size_t>(k - 1)]);
+    }
+    return prototype;
+}
+
+}  // namespace zvenar::synthesis
