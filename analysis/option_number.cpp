@@ -8,18 +8,24 @@
 
 namespace zvenar::analysis {
 
-double readOptionNumber(OptionField field, std::string_view text, char32_t decimalMark) {
-    double value = 0;
+NumberReading readNumberText(std::string_view text, char32_t decimalMark) {
+    NumberReading reading;
     try {
-        value = TextToNumber(text, decimalMark).toDouble();
+        reading.value = TextToNumber(text, decimalMark).toDouble();
     } catch (const EOverflow&) {
-        throw AnalysisError(AnalysisError::Problem::TooLarge, std::string(text), field);
+        reading.problem = AnalysisError::Problem::TooLarge;
     } catch (const ECalcError&) {
-        throw AnalysisError(AnalysisError::Problem::NotANumber, std::string(text), field);
+        reading.problem = AnalysisError::Problem::NotANumber;
     }
     // Read, but beyond the double range: no option has a use for infinity.
-    if (std::isinf(value)) throw AnalysisError(AnalysisError::Problem::TooLarge, std::string(text), field);
-    return value;
+    if (!reading.problem && std::isinf(reading.value)) reading.problem = AnalysisError::Problem::TooLarge;
+    return reading;
+}
+
+double readOptionNumber(OptionField field, std::string_view text, char32_t decimalMark) {
+    const NumberReading reading = readNumberText(text, decimalMark);
+    if (reading.problem) throw AnalysisError(*reading.problem, std::string(text), field);
+    return reading.value;
 }
 
 }  // namespace zvenar::analysis

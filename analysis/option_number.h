@@ -6,12 +6,20 @@
 
 #include "analysis_error.h"
 
+#include <optional>
 #include <string_view>
 
 namespace zvenar::analysis {
 
-// AnalysisError NotANumber when the text does not read, TooLarge when it reads beyond the doubles
-// ("1e400"), each naming the field and quoting the text.
+// The number a text reads as, or why it reads as none: it does not read at all (NotANumber), or beyond
+// the doubles ("1e400", TooLarge). For every typed number of an option, the designer's too.
+struct NumberReading {
+    double value = 0;
+    std::optional<AnalysisError::Problem> problem;  // NotANumber or TooLarge
+};
+NumberReading readNumberText(std::string_view text, char32_t decimalMark);
+
+// AnalysisError NotANumber or TooLarge, each naming the field and quoting the text.
 double readOptionNumber(OptionField field, std::string_view text, char32_t decimalMark);
 
 }  // namespace zvenar::analysis

@@ -1,14 +1,12 @@
 #include "analysis_request.h"
 
-#include "batch_line.h"
 #include "calc/ladder_order.h"
-#include "analysis/option_number.h"
+#include "option_values.h"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <climits>
 #include <cstdint>
+#include <iterator>
 
 namespace zvenar::cli {
 namespace {
@@ -67,58 +65,6 @@ bool takes(AnalysisCommand command, Option option) {
     return false;
 }
 
-// A typed text in a message: quoted, and cut short if long, so that one argument cannot flood a log.
-std::string quoted(std::string_view text) { return "'" + boundedText(text) + "'"; }
-
-// A problem with the value of an option: "--from: 'abc' is not a number".
-[[noreturn]] void badValue(std::string_view option, std::string_view value, std::string_view problem) {
-    throw OptionError(std::string(option) + ": " + quoted(value) + " " + std::string(problem));
-}
-
-// The analysis's reader, its problem said in this program's own form.
-double readNumber(std::string_view option, analysis::OptionField field, std::string_view text, char32_t decimalMark) {
-    try {
-        return analysis::readOptionNumber(field, text, decimalMark);
-    } catch (const analysis::AnalysisError& error) {
-        badValue(option, text, error.problem() == analysis::AnalysisError::Problem::TooLarge ? "is too large"
-                                                                                             : "is not a number");
-    }
-}
-
-// A whole number written with the digits 0 to 9 only, at least one; std::nullopt for any other
-// text. A number beyond the uint64_t range gives UINT64_MAX and sets `tooLarge`.
-std::optional<std::uint64_t> readDigits(std::string_view text, bool& tooLarge) {
-    tooLarge = false;
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (tooLarge || value > (UINT64_MAX - digit) / 10) {
-            tooLarge = true;
-            value = UINT64_MAX;
-        } else {
-            value = value * 10 + digit;
-        }
-    }
-    return value;
-}
-
-// A count (--points, --samples): a number beyond the int range is taken as the largest int, which
-// the analysis then refuses with its own message naming the range.
-int readCount(std::string_view option, std::string_view text) {
-    bool tooLarge = false;
-    const std::optional<std::uint64_t> value = readDigits(text, tooLarge);
-    if (!value) {
-        badValue(option, text, "is not a whole number written with the digits 0 to 9");
-    }
-    return *value > INT_MAX ? INT_MAX : static_cast<int>(*value);
-}
-
 std::uint64_t readSeed(std::string_view option, std::string_view text) {
     bool tooLarge = false;
     const std::optional<std::uint64_t> value = readDigits(text, tooLarge);
@@ -165,7 +111,8 @@ std::optional<AnalysisCommand> analysisCommandNamed(std::string_view word) {
 }
 
 bool isAnalysisOption(std::string_view word) {
-    return std::any_of(std::begin(kOptions), std::end(kOptions), [word](const OptionName& entry) { return entry.name == word; });
+    return std::any_of(std::begin(kOptions), std::end(kOptions),
+                       [word](const OptionName& entry) { return entry.name == word; });
 }
 
 AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, char32_t decimalMark) {
@@ -213,16 +160,12 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
         }
         const std::string_view value = args[k + 1];
         switch (found->option) {
-            case Option::From: options.fromHz = readNumber(name, analysis::OptionField::FromHz, value, decimalMark); break;
-            case Option::To: options.toHz = readNumber(name, analysis::OptionField::ToHz, value, decimalMark); break;
+            case Option::From: options.fromHz = readNumber(name, value, decimalMark); break;
+            case Option::To: options.toHz = readNumber(name, value, decimalMark); break;
             case Option::Points: options.points = readCount(name, value); break;
             case Option::Series: options.series = readSeries(value); break;
-            case Option::SourceResistance:
-                request.sourceOhms = readNumber(name, analysis::OptionField::SourceOhms, value, decimalMark);
-                break;
-            case Option::Tolerance:
-                options.tolerancePercent = readNumber(name, analysis::OptionField::TolerancePercent, value, decimalMark);
-                break;
+            case Option::SourceResistance: request.sourceOhms = readNumber(name, value, decimalMark); break;
+            case Option::Tolerance: options.tolerancePercent = readNumber(name, value, decimalMark); break;
             case Option::Samples: options.samples = readCount(name, value); break;
             case Option::Seed: options.seed = readSeed(name, value); break;
             case Option::Format: request.format = readFormat(*command, value); break;

@@ -18,10 +18,10 @@
 #pragma once
 
 #include "analysis/options.h"
+#include "option_values.h"
 
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,14 +29,6 @@ namespace zvenar::cli {
 
 enum class AnalysisCommand { Response, Parts, Tolerance, Netlist };
 enum class OutputFormat { Csv, Text, Json, Svg };
-
-// A command line the analysis commands cannot run: the message names the problem in one line
-// ("--points given twice", "parts does not take --points", "--from: 'x' is not a number", or the
-// analysis's own range message). The program shows it with the usage and exits 2.
-class OptionError : public std::runtime_error {
-public:
-    explicit OptionError(const std::string& message) : std::runtime_error(message) {}
-};
 
 struct AnalysisRequest {
     AnalysisCommand command = AnalysisCommand::Response;

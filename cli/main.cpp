@@ -11,6 +11,10 @@
 //       the analysis commands (analysis_request.h, analysis_commands.h); exit 1 if the design fails
 //       ("error<TAB>CLASS<TAB>MESSAGE" on standard error, CLASS AnalysisError for a design that is
 //       no circuit), 2 for a bad option.
+//   zvenar-cli [--decimal-mark C] design --approximation A --cutoff HZ --order N --load-resistance OHMS
+//              [OPTIONS]
+//       a low-pass ladder from its approximation (design_request.h, design_command.h); exit 1 if the
+//       request has no design (the message on standard error), 2 for a bad option.
 //   zvenar-cli --help | --version
 //
 // The decimal mark defaults to "." whatever the locale, so that scripts behave the same everywhere.
@@ -28,6 +32,8 @@
 #include "calc/number_text.h"
 #include "calc/utf8.h"
 #include "console.h"
+#include "design_command.h"
+#include "synthesis/design_error.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,6 +56,8 @@ constexpr std::string_view kUsage =
     "usage: zvenar-cli [--decimal-mark C] ORDER FREQUENCY RESISTANCE\n"
     "       zvenar-cli [--decimal-mark C] < lines of ORDER<TAB>FREQUENCY<TAB>RESISTANCE\n"
     "       zvenar-cli [--decimal-mark C] COMMAND ORDER FREQUENCY RESISTANCE [OPTION VALUE]...\n"
+    "       zvenar-cli [--decimal-mark C] design --approximation A --cutoff HZ --order N\n"
+    "                  --load-resistance OHMS [OPTION VALUE]...\n"
     "       zvenar-cli --help | --version\n"
     "Computes the elements of an LC low-pass ladder of ORDER 1 to 4: inductances in mH and\n"
     "capacitances in uF, in the order L1 | L1 C1 | L1 C1 L2 | L1 L2 C1 C2.\n"
@@ -78,7 +86,17 @@ constexpr std::string_view kUsage =
     "  --samples N          1 to 100000 (default 1000)\n"
     "  --seed N             0 to 18446744073709551615 (default 1)\n"
     "  --format F           json: one JSON document; svg: the magnitude plot\n"
-    "HZ, OHMS and PCT are read like FREQUENCY, N in digits only. Tab-separated lines follow\n"
+    "design designs a low-pass ladder between two resistances from its approximation and\n"
+    "checks it against it: NAME<TAB>value<TAB>unit (H, F) for each element from the source,\n"
+    "then order<TAB>N and max_deviation_db<TAB>dB\n"
+    "  --approximation A    butterworth (-3 dB at the cutoff) or chebyshev (the ripple's edge)\n"
+    "  --type T             lowpass (the default)\n"
+    "  --cutoff HZ, --order N (1 to 20), --load-resistance OHMS\n"
+    "  --ripple DB          chebyshev's passband ripple, above 0 to 3 (default 0.1)\n"
+    "  --source-resistance OHMS   above 0 (default the load's)\n"
+    "  --first F            series (an inductor, the default) or shunt (a capacitor)\n"
+    "  --format F           text or json\n"
+    "HZ, OHMS, PCT and DB are read like FREQUENCY, N in digits only. Tab-separated lines follow\n"
     "--decimal-mark, with 15 significant digits (6 for percentages); CSV, JSON and SVG always\n"
     "use \".\".\n"
     "Exit status: 0 done, 1 calculation failed, 2 bad arguments, 3 output not written,\n"
@@ -217,7 +235,7 @@ std::string problemOf(std::span<const std::string_view> args) {
         return "unknown option " + quoted(first);
     }
     if (!zvenar::LadderOrderFromText(first)) {
-        return "unknown command " + quoted(first) + "; the commands are response, parts, tolerance and netlist";
+        return "unknown command " + quoted(first) + "; the commands are response, parts, tolerance, netlist and design";
     }
     return "expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input";
 }
@@ -249,6 +267,23 @@ int runAnalysis(std::span<const std::string_view> args, char32_t decimalMark) {
     return printText(text);
 }
 
+// The design command: its output whole, or nothing and the error.
+int runDesign(std::span<const std::string_view> args, char32_t decimalMark) {
+    std::string text;
+    try {
+        text = zvenar::cli::runDesignCommand(args, decimalMark);
+    } catch (const zvenar::cli::OptionError& error) {
+        return usageError(error.what());
+    } catch (const zvenar::synthesis::DesignError& error) {
+        if (error.fault() == zvenar::synthesis::DesignError::Fault::Option) {
+            return usageError(error.what());
+        }
+        writeError("zvenar-cli: " + std::string(error.what()) + "\n");
+        return kCalculationFailed;
+    }
+    return printText(text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,8 +302,9 @@ int main(int argc, char** argv) {
             args.size() >= 2 ? zvenar::DecimalMarkFromSymbol(args[1], zvenar::DecimalSymbolRule::ExactlyOneCharacter)
                              : std::nullopt;
         if (!mark) {
-            return usageError("--decimal-mark needs exactly one character, not a digit, sign, \"e\", \"E\", space or "
-                              "control character");
+            return usageError(
+                "--decimal-mark needs exactly one character, not a digit, sign, \"e\", \"E\", space or "
+                "control character");
         }
         decimalMark = *mark;
         args.erase(args.begin(), args.begin() + 2);
@@ -283,6 +319,9 @@ int main(int argc, char** argv) {
     }
     if (zvenar::cli::analysisCommandNamed(args[0])) {
         return runAnalysis(args, decimalMark);
+    }
+    if (args[0] == zvenar::cli::kDesignCommand) {
+        return runDesign(args, decimalMark);
     }
     if (args.size() != 3 || zvenar::cli::isAnalysisOption(args[0])) {
         return usageError(problemOf(args));

@@ -1,0 +1,36 @@
+// The command line of zvenar-cli's design command, read into what the designer takes.
+//
+//   design --approximation butterworth|chebyshev --cutoff HZ --order N --load-resistance OHMS
+//          [--type lowpass] [--ripple DB] [--source-resistance OHMS] [--first series|shunt]
+//          [--format text|json]
+//
+// The options come in any order, each once, with its value in the next argument. HZ, OHMS and DB are
+// read like the analysis commands' numbers (option_values.h), N in digits only. Defaults: --type
+// lowpass, --ripple 0.1 (Chebyshev only: Butterworth has none, and refuses the option), the
+// source's resistance the load's, the first element series, the format text.
+//
+// Only the form is checked here; whether a value is in its range is the designer's to say.
+#pragma once
+
+#include "analysis_request.h"
+#include "synthesis/lowpass_design.h"
+
+#include <span>
+#include <string_view>
+
+namespace zvenar::cli {
+
+struct DesignRequest {
+    synthesis::LowpassRequest lowpass;
+    OutputFormat format = OutputFormat::Text;
+};
+
+inline constexpr std::string_view kDesignCommand = "design";
+
+// args[0] is "design", then the options. OptionError for: a missing --approximation, --cutoff,
+// --order or --load-resistance, an argument that is not an option, an unknown option, one given
+// twice, one without its value, a value that does not read, an unknown approximation, type, first
+// element or format, and --ripple with Butterworth.
+DesignRequest parseDesignRequest(std::span<const std::string_view> args, char32_t decimalMark);
+
+}  // namespace zvenar::cli

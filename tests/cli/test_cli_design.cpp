@@ -1,0 +1,159 @@
+// zvenar-cli's design command as a script sees it: the ladder's elements as text and as JSON, the
+// decimal mark, and what a bad option or a request without a design gives. The values are checked
+// against the closed forms of the Butterworth ladder, not against the designer's own arithmetic.
+#include "json_reader.h"
+#include "run_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zvenar::test::CliRun;
+using zvenar::test::JsonValue;
+using zvenar::test::parseJson;
+using zvenar::test::runCli;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
+        parts.push_back(text.substr(start, end - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+const std::vector<std::string> kButterworth5 = {
+    "design", "--approximation", "butterworth", "--cutoff", "1000", "--order", "5", "--load-resistance", "50"};
+
+// Butterworth between equal resistances: g_k = 2 sin((2k - 1) pi / 2n), an inductor g R / w, a
+// capacitor g / (R w).
+double butterworthValue(int k, int n, bool inductor) {
+    const double g = 2 * std::sin((2 * k - 1) * std::numbers::pi / (2 * n));
+    const double omega = 2 * std::numbers::pi * 1000;
+    return inductor ? g * 50 / omega : g / (50 * omega);
+}
+
+TEST(CliDesign, TextListsTheElementsFromTheSource) {
+    const CliRun run = runCli(kButterworth5);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 8u) << run.out;  // five elements, the order, the deviation, and the end
+    EXPECT_EQ(lines.back(), "");
+    for (int k = 1; k <= 5; ++k) {
+        const std::vector<std::string> fields = split(lines[static_cast<std::size_t>(k - 1)], '\t');
+        const bool inductor = k % 2 == 1;
+        ASSERT_EQ(fields.size(), 3u);
+        EXPECT_EQ(fields[0], (inductor ? "L" : "C") + std::to_string(k));
+        EXPECT_NEAR(std::strtod(fields[1].c_str(), nullptr) / butterworthValue(k, 5, inductor), 1, 1e-13);
+        EXPECT_EQ(fields[2], inductor ? "H" : "F");
+    }
+    EXPECT_EQ(lines[5], "order\t5");
+    const std::vector<std::string> deviation = split(lines[6], '\t');
+    EXPECT_EQ(deviation[0], "max_deviation_db");
+    EXPECT_LE(std::strtod(deviation[1].c_str(), nullptr), 1e-6);
+}
+
+TEST(CliDesign, NumbersFollowTheDecimalMark) {
+    std::vector<std::string> args = {
+        "--decimal-mark", ",",       "design", "--approximation",   "chebyshev", "--ripple", "0,5", "--cutoff",
+        "1000,5",         "--order", "3",      "--load-resistance", "50"};
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(split(split(run.out, '\n')[0], '\t')[1].find(','), std::string::npos) << run.out;
+    args[6] = "0.5";  // the point is no number with ","
+    const CliRun point = runCli(args);
+    EXPECT_EQ(point.exitCode, 2);
+    EXPECT_NE(point.err.find("--ripple: '0.5' is not a number"), std::string::npos) << point.err;
+}
+
+TEST(CliDesign, JsonHoldsTheElementsArmsAndPrototype) {
+    std::vector<std::string> args = kButterworth5;
+    args.insert(args.end(), {"--first", "shunt", "--format", "json"});
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const JsonValue document = parseJson(run.out);
+    EXPECT_EQ(document["command"].text, "design");
+    EXPECT_EQ(document["approximation"].text, "butterworth");
+    EXPECT_EQ(document["type"].text, "lowpass");
+    EXPECT_EQ(document["order"].number, 5);
+    EXPECT_EQ(document["source_ohms"].number, 50);
+    EXPECT_EQ(document["load_ohms"].number, 50);
+    const auto& elements = document["elements"].items;
+    const auto& arms = document["arms"].items;
+    const auto& g = document["g"].items;
+    ASSERT_EQ(elements.size(), 5u);
+    ASSERT_EQ(arms.size(), 5u);
+    ASSERT_EQ(g.size(), 5u);
+    for (int k = 1; k <= 5; ++k) {
+        const auto at = static_cast<std::size_t>(k - 1);
+        const bool inductor = k % 2 == 0;  // a shunt capacitor first
+        EXPECT_EQ(elements[at]["name"].text, (inductor ? "L" : "C") + std::to_string(k));
+        EXPECT_EQ(elements[at]["kind"].text, inductor ? "inductor" : "capacitor");
+        EXPECT_NEAR(elements[at]["value"].number / butterworthValue(k, 5, inductor), 1, 1e-13);
+        EXPECT_EQ(arms[at]["place"].text, inductor ? "series" : "shunt");
+        ASSERT_EQ(arms[at]["elements"].items.size(), 1u);
+        EXPECT_EQ(arms[at]["elements"].items[0].text, elements[at]["name"].text);
+        EXPECT_NEAR(g[at].number, 2 * std::sin((2 * k - 1) * std::numbers::pi / 10), 1e-14);
+    }
+    EXPECT_LE(document["max_deviation_db"].number, 1e-6);
+}
+
+TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
+    //   the arguments after "design"                                     exit  the message holds
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    } kCases[] = {
+        {{"--approximation", "elliptic"}, 2, "--approximation must be butterworth or chebyshev, not 'elliptic'"},
+        {{"--approximation", "butterworth", "--order", "3", "--load-resistance", "50"}, 2, "design needs --cutoff"},
+        {{"--approximation", "butterworth", "--ripple", "1", "--cutoff", "1e3", "--order", "3", "--load-resistance",
+          "50"},
+         2,
+         "--ripple applies to chebyshev only"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "21", "--load-resistance", "50"},
+         2,
+         "The order must be 1 to 20"},
+        {{"--approximation", "chebyshev", "--ripple", "4", "--cutoff", "1e3", "--order", "3", "--load-resistance",
+          "50"},
+         2,
+         "The passband ripple must be above 0 and at most 3 dB"},
+        {{"--approximation", "butterworth", "--cutoff", "0", "--order", "3", "--load-resistance", "50"},
+         2,
+         "The cutoff frequency must be positive and finite"},
+        {{"--approximation", "butterworth", "--cutoff", "1e400", "--order", "3", "--load-resistance", "50"},
+         2,
+         "--cutoff: '1e400' is too large"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--cutoff", "2e3"}, 2, "--cutoff given twice"},
+        {{"--approximation", "butterworth", "--type", "highpass"}, 2, "--type must be lowpass, not 'highpass'"},
+        {{"--approximation", "butterworth", "--first", "middle"}, 2, "--first must be series or shunt, not 'middle'"},
+        {{"--approximation", "butterworth", "--points", "3"}, 2, "unknown option '--points' for design"},
+        {{"--approximation", "butterworth", "--cutoff"}, 2, "--cutoff needs a value"},
+        {{"--approximation", "chebyshev", "--cutoff", "1e3", "--order", "4", "--load-resistance", "50"},
+         1,
+         "zvenar-cli: An even-order Chebyshev ladder that starts with a series inductor needs a load of at least "
+         "67.7681 ohms\n"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "2", "--load-resistance", "50", "--first",
+          "shunt", "--source-resistance", "40"},
+         1,
+         "needs a load of at most 40 ohms"},
+    };
+    for (const auto& request : kCases) {
+        std::vector<std::string> args = {"design"};
+        args.insert(args.end(), request.args.begin(), request.args.end());
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, request.exitCode) << request.message;
+        EXPECT_EQ(run.out, "") << request.message;
+        EXPECT_NE(run.err.find(request.message), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
