@@ -7,7 +7,7 @@
 // The options come in any order, each once, with its value in the next argument. HZ, OHMS and DB are
 // read like the analysis commands' numbers (option_values.h), N in digits only. Defaults: --type
 // lowpass, --ripple 0.1 (Chebyshev only: Butterworth has none, and refuses the option), the
-// source's resistance the load's, the first element series, the format text.
+// source's resistance the load's (0: an ideal source), the first element series, the format text.
 //
 // Only the form is checked here; whether a value is in its range is the designer's to say.
 #pragma once

@@ -37,9 +37,10 @@ analysis::CircuitPart partAt(std::size_t place, analysis::PartKind kind, double 
 
 analysis::LadderCircuit circuitOf(const LowpassRequest& request, const std::vector<double>& g) {
     const double omega = 2 * std::numbers::pi * request.cutoffHz;
-    const double rs = request.sourceOhms;
+    // The prototype's unit: the source's resistance, or the load's behind an ideal source.
+    const double rs = request.sourceOhms > 0 ? request.sourceOhms : request.loadOhms;
     analysis::LadderCircuit circuit;
-    circuit.sourceOhms = rs;
+    circuit.sourceOhms = request.sourceOhms;
     circuit.loadOhms = request.loadOhms;
     circuit.referenceHz = request.cutoffHz;
     const bool seriesFirst = request.first == FirstElement::Series;
@@ -63,8 +64,8 @@ double deviationDb(const LowpassRequest& request, const LowpassDesign& design) {
     }
     std::vector<double> measured(frequencies.size());
     analysis::squaredMagnitudes(design.circuit, frequencies, measured.data());
-    // |V_L / V_s|^2 = G RL / (4 Rs)
-    const double scale = request.loadOhms / (4 * request.sourceOhms);
+    // |V_L / V_s|^2 = G RL / (4 Rs), or the prototype's own response behind an ideal source.
+    const double scale = request.sourceOhms > 0 ? request.loadOhms / (4 * request.sourceOhms) : 1;
     const double peak = design.passbandGain * scale;
     double worst = 0;
     for (std::size_t k = 0; k < frequencies.size(); ++k) {
@@ -77,14 +78,39 @@ double deviationDb(const LowpassRequest& request, const LowpassDesign& design) {
     return worst;
 }
 
+// The prototype as the request's circuit, checked against its approximation.
+LowpassDesign checked(const LowpassRequest& request, const Prototype& prototype) {
+    LowpassDesign design;
+    design.g = prototype.g;
+    design.passbandGain = prototype.passbandGain;
+    design.circuit = circuitOf(request, prototype.g);
+    design.maxDeviationDb = deviationDb(request, design);
+    if (!(design.maxDeviationDb <= kLargestDeviationDb)) {
+        throw std::logic_error("the designed ladder departs from its approximation by " +
+                               std::to_string(design.maxDeviationDb) + " dB");
+    }
+    return design;
+}
+
 }  // namespace
 
 LowpassDesign designLowpass(const LowpassRequest& request) {
     if (!positiveFinite(request.cutoffHz)) {
         throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite");
     }
-    if (!positiveFinite(request.sourceOhms) || !positiveFinite(request.loadOhms)) {
-        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
+    if (!positiveFinite(request.loadOhms)) {
+        throw DesignError(DesignError::Fault::Option, "The load resistance must be positive and finite");
+    }
+    if (!(std::isfinite(request.sourceOhms) && request.sourceOhms >= 0)) {
+        throw DesignError(DesignError::Fault::Option, "The source resistance must be 0 or more, and finite");
+    }
+    if (request.sourceOhms == 0) {
+        if (request.first == FirstElement::Shunt) {
+            throw DesignError(DesignError::Fault::Option,
+                              "Behind an ideal source (0 ohms) the first element is a series inductor: a shunt "
+                              "capacitor across the source would do nothing");
+        }
+        return checked(request, singlyTerminatedPrototype(request.approximation, request.order, request.rippleDb));
     }
     // A ladder that starts with a shunt capacitor is the dual of one that starts with a series
     // inductor: the same values between the reciprocal resistances.
@@ -107,16 +133,7 @@ LowpassDesign designLowpass(const LowpassRequest& request) {
     }
     const Prototype prototype =
         allPolePrototype(request.approximation, request.order, request.rippleDb, seriesFirst ? ratio : 1 / ratio);
-    LowpassDesign design;
-    design.g = prototype.g;
-    design.passbandGain = prototype.passbandGain;
-    design.circuit = circuitOf(request, prototype.g);
-    design.maxDeviationDb = deviationDb(request, design);
-    if (!(design.maxDeviationDb <= kLargestDeviationDb)) {
-        throw std::logic_error("the designed ladder departs from its approximation by " +
-                               std::to_string(design.maxDeviationDb) + " dB");
-    }
-    return design;
+    return checked(request, prototype);
 }
 
 }  // namespace zvenar::synthesis

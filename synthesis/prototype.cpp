@@ -20,13 +20,17 @@ bool chebyshevEvenOrder(AllPole approximation, int order) {
     return approximation == AllPole::Chebyshev && order % 2 == 0;
 }
 
-void checkRequest(AllPole approximation, int order, double rippleDb, double loadRatio) {
+void checkApproximation(AllPole approximation, int order, double rippleDb) {
     if (order < 1 || order > kHighestOrder) {
         throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20");
     }
     if (approximation == AllPole::Chebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
         throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
     }
+}
+
+void checkRequest(AllPole approximation, int order, double rippleDb, double loadRatio) {
+    checkApproximation(approximation, order, rippleDb);
     if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
         throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
     }
@@ -101,6 +105,34 @@ Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, do
         const double b = p * p + q * q + (chebyshev ? s * s : 0) - 2 * p * q * std::cos(angle);
         prototype.g[static_cast<std::size_t>(k)] =
             4 * a(k) * a(k + 1) / (b * prototype.g[static_cast<std::size_t>(k - 1)]);
+    }
+    return prototype;
+}
+
+Prototype singlyTerminatedPrototype(AllPole approximation, int order, double rippleDb) {
+    checkApproximation(approximation, order, rippleDb);
+    const bool chebyshev = approximation == AllPole::Chebyshev;
+    const double n = order;
+    const auto a = [n](int k) { return std::sin((2 * k - 1) * std::numbers::pi / (2 * n)); };
+    Prototype prototype;
+    prototype.g.resize(static_cast<std::size_t>(order));
+    double p = 1;
+    prototype.g[0] = n * a(1);
+    if (chebyshev) {
+        const double e2 = epsilonSquared(rippleDb);
+        p = std::sinh(std::asinh(1 / std::sqrt(e2)) / n);
+        prototype.g[0] *= std::sqrt(1 + e2) / std::sqrt(1 + p * p);
+        if (order % 2 == 0) {
+            prototype.g[0] /= 1 + e2;
+            prototype.passbandGain = 1 + e2;
+        }
+    }
+    for (int k = 1; k < order; ++k) {
+        const double half = k * std::numbers::pi / (2 * n);
+        const double c = std::cos(half);
+        const double s = std::sin(half);
+        const double b = s * s * (p * p + (chebyshev ? c * c : 0));
+        prototype.g[static_cast<std::size_t>(k)] = a(k) * a(k + 1) / (b * prototype.g[static_cast<std::size_t>(k - 1)]);
     }
     return prototype;
 }

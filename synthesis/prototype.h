@@ -20,6 +20,14 @@
 // one, and the one taken is q >= 0, whose reflection has its zeros on the left, as for odd orders
 // with r > 1.
 //
+// Behind an ideal voltage source (a source of 0 ohms) the ladder sets V_L / V_s itself, |V_L / V_s|^2 =
+// K / (1 + x^2n) or K / (1 + e^2 T_n(x)^2) with K = 1, but for even-order Chebyshev, whose DC is a
+// ripple's trough at 1: K = 1 + e^2. Its values, in units of the load and from the source, are those
+// two formulas' limit as the source's resistance goes to 0, with q -> p:
+//   g1 = n a1 (Butterworth), n a1 sqrt(1 + e^2) / sqrt(1 + p^2) (Chebyshev, divided by 1 + e^2 for
+//   even orders);   g_k g_(k+1) = a_k a_(k+1) / (sin^2(k pi / 2n) (p^2 + c cos^2(k pi / 2n))).
+// The first element is a series inductor: a shunt capacitor across an ideal source would do nothing.
+//
 // The values use the C library's sin, cos, sinh, asinh, pow and expm1, which may differ in the last
 // bit between systems.
 //
@@ -34,8 +42,10 @@ namespace zvenar::synthesis {
 enum class AllPole { Butterworth, Chebyshev };
 
 struct Prototype {
-    std::vector<double> g;    // from the source: series L, shunt C, series L, ...
-    double passbandGain = 1;  // K
+    std::vector<double> g;  // from the source: series L, shunt C, series L, ...
+    // K: the response at the passband's peaks, the transducer gain between two resistances and
+    // |V_L / V_s|^2 behind an ideal source.
+    double passbandGain = 1;
 };
 
 // The prototype whose load is `loadRatio` times its source, series inductor first (`rippleDb` is
@@ -44,7 +54,12 @@ struct Prototype {
 // ratio below 1, or an even-order Chebyshev whose ratio is below minimumLoadRatio.
 Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, double loadRatio);
 
-// The transducer gain G(x) that the prototype realises (above).
+// The prototype behind an ideal voltage source, its values in units of the load, series inductor
+// first. DesignError (Fault::Option) for an order outside 1 to 20 or a ripple not in (0, 3] dB.
+Prototype singlyTerminatedPrototype(AllPole approximation, int order, double rippleDb);
+
+// The response that a prototype of this passband gain realises (above): G(x), or |V_L / V_s|^2 behind
+// an ideal source.
 double transducerGain(AllPole approximation, int order, double rippleDb, double passbandGain, double x);
 
 // For an even-order Chebyshev: the smallest load ratio r for which K stays within 1,

@@ -61,6 +61,21 @@ TEST(CliDesign, TextListsTheElementsFromTheSource) {
     EXPECT_LE(std::strtod(deviation[1].c_str(), nullptr), 1e-6);
 }
 
+TEST(CliDesign, BehindAnIdealSource) {
+    // Butterworth of order 2 into 50 ohms: a series inductor sqrt(2) R / w, then a capacitor
+    // 1 / (sqrt(2) R w) across the load.
+    std::vector<std::string> args = kButterworth5;
+    args[6] = "2";
+    args.insert(args.end(), {"--source-resistance", "0"});
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = split(run.out, '\n');
+    const double omega = 2 * std::numbers::pi * 1000;
+    EXPECT_NEAR(std::strtod(split(lines[0], '\t')[1].c_str(), nullptr) / (std::numbers::sqrt2 * 50 / omega), 1, 1e-13);
+    EXPECT_NEAR(std::strtod(split(lines[1], '\t')[1].c_str(), nullptr) / (1 / (std::numbers::sqrt2 * 50 * omega)), 1,
+                1e-13);
+}
+
 TEST(CliDesign, NumbersFollowTheDecimalMark) {
     std::vector<std::string> args = {
         "--decimal-mark", ",",       "design", "--approximation",   "chebyshev", "--ripple", "0,5", "--cutoff",
@@ -137,6 +152,14 @@ TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
         {{"--approximation", "butterworth", "--first", "middle"}, 2, "--first must be series or shunt, not 'middle'"},
         {{"--approximation", "butterworth", "--points", "3"}, 2, "unknown option '--points' for design"},
         {{"--approximation", "butterworth", "--cutoff"}, 2, "--cutoff needs a value"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "3", "--load-resistance", "50",
+          "--source-resistance", "0", "--first", "shunt"},
+         2,
+         "Behind an ideal source (0 ohms) the first element is a series inductor"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "3", "--load-resistance", "50",
+          "--source-resistance", "-1"},
+         2,
+         "The source resistance must be 0 or more, and finite"},
         {{"--approximation", "chebyshev", "--cutoff", "1e3", "--order", "4", "--load-resistance", "50"},
          1,
          "zvenar-cli: An even-order Chebyshev ladder that starts with a series inductor needs a load of at least "

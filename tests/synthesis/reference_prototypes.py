@@ -8,6 +8,7 @@ expanded as a continued fraction at infinity: a series inductor, a shunt capacit
 load resistance left over, all in units of the source resistance.
 
     tests/synthesis/reference_prototypes.py > tests/synthesis/reference_prototypes.inc
+    tests/synthesis/reference_prototypes.py --singly-terminated > tests/synthesis/reference_singly_terminated.inc
 
 Each row: approximation, order, ripple in dB (0 for Butterworth), load over source resistance, and
 the g-values from the source, each written to 17 significant digits."""
@@ -115,6 +116,43 @@ def ladder(approximation, order, ripple_db, k_gain, side):
     return continued_fraction(num, den)
 
 
+def singly_terminated_ladder(approximation, order, ripple_db):
+    """Behind an ideal voltage source, into a load of 1 ohm: V_L / V_s = 1 / E(s), E with the left
+    roots of 1 + e^2 P(-js)^2. Then -y21 = 1 / o and y22 = v / o, v and o E's even and odd parts
+    (v / o when the order is odd, o / v when it is even, so that y22 has a pole at infinity: the
+    shunt capacitor at the load), expanded at infinity from the load: the g-values from the load
+    end, returned from the source, the series inductor next to it first."""
+    e2 = mp.mpf(10) ** (mp.mpf(ripple_db) / 10) - 1 if approximation == "chebyshev" else mp.mpf(1)
+    p = p_of_minus_js(approximation, order)
+    e, _ = left_roots_poly(mp.mpf(1), e2, p)
+    e = [mp.re(c) for c in e]
+    # coefficients from the highest power down: s^order is e[0]
+    even = [c if (order - i) % 2 == 0 else mp.mpf(0) for i, c in enumerate(e)]
+    odd = [c if (order - i) % 2 == 1 else mp.mpf(0) for i, c in enumerate(e)]
+    def trimmed(poly):
+        while poly and poly[0] == 0:
+            poly = poly[1:]
+        return poly
+    num, den = (trimmed(even), trimmed(odd)) if order % 2 == 0 else (trimmed(odd), trimmed(even))
+    # y22 = num / den as a lossless ladder: each step takes q s, the rest an LC function again.
+    g = []
+    while len(num) > 1:
+        q = num[0] / den[0]
+        g.append(q)
+        rest = [n - q * d for n, d in zip(num, den + [mp.mpf(0)])][1:]
+        rest = trimmed([mp.mpf(0) if abs(c) < mp.mpf(10) ** -60 * max(abs(x) for x in num) else c for c in rest])
+        num, den = den, rest
+    assert len(g) == order, (order, len(g))
+    return list(reversed(g))
+
+
+def singly_terminated_rows():
+    for approximation, ripples in (("butterworth", [0]), ("chebyshev", ["0.1", "0.5", "3"])):
+        for ripple in ripples:
+            for order in range(1, 21):
+                yield approximation, order, ripple, singly_terminated_ladder(approximation, order, ripple)
+
+
 def rows():
     for approximation, ripples in (("butterworth", [0]), ("chebyshev", ["0.1", "0.5", "3"])):
         for ripple in ripples:
@@ -134,7 +172,16 @@ def rows():
 
 
 def main():
-    print("// Made by tests/synthesis/reference_prototypes.py (mpmath, 120 digits); not to be edited.")
+    import sys
+    singly = sys.argv[1:] == ["--singly-terminated"]
+    print("// Made by tests/synthesis/reference_prototypes.py" + (" --singly-terminated" if singly else "") +
+          " (mpmath, 120 digits); not to be edited.")
+    if singly:
+        print("// approximation, order, ripple dB, g1 ... gn from the ideal source, in units of the load")
+        for approximation, order, ripple, g in singly_terminated_rows():
+            values = ", ".join(mp.nstr(x, 17, min_fixed=-1, max_fixed=-1) for x in g)
+            print(f'{{"{approximation}", {order}, {ripple}, {{{values}}}}},')
+        return
     print("// approximation, order, ripple dB, load / source, g1 ... gn")
     for approximation, order, ripple, load, g in rows():
         values = ", ".join(mp.nstr(x, 17, min_fixed=-1, max_fixed=-1) for x in g)

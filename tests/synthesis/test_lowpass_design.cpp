@@ -21,6 +21,12 @@ TEST(LowpassDesign, EveryDesignGivesItsApproximationsResponse) {
             for (const FirstElement first : {FirstElement::Series, FirstElement::Shunt}) {
                 for (const double load : {50.0, 150.0, 10.0}) {
                     const LowpassRequest request{approximation, order, 1e3, 0.5, 50, load, first};
+                    if (first == FirstElement::Series) {
+                        // and behind an ideal source, into the same load
+                        const LowpassDesign ideal = designLowpass({approximation, order, 1e3, 0.5, 0, load, first});
+                        EXPECT_LE(ideal.maxDeviationDb, 1e-6);
+                        ++designs;
+                    }
                     const std::string what = std::to_string(order) +
                                              (first == FirstElement::Series ? " series" : " shunt") + " first, load " +
                                              std::to_string(load);
@@ -42,7 +48,7 @@ TEST(LowpassDesign, EveryDesignGivesItsApproximationsResponse) {
             }
         }
     }
-    EXPECT_EQ(designs, 180);
+    EXPECT_EQ(designs, 300);
 }
 
 TEST(LowpassDesign, ScalesThePrototypeToTheCutoffAndTheSource) {
@@ -66,8 +72,8 @@ TEST(LowpassDesign, ScalesThePrototypeToTheCutoffAndTheSource) {
 
 TEST(LowpassDesign, RefusesWhatIsOutOfRange) {
     //   cutoff    source  load
-    const double kRefused[][3] = {{0, 50, 50},  {-1, 50, 50},   {INFINITY, 50, 50}, {1e3, 0, 50},
-                                  {1e3, 50, 0}, {1e3, NAN, 50}, {1e3, 50, INFINITY}};
+    const double kRefused[][3] = {{0, 50, 50},  {-1, 50, 50},   {INFINITY, 50, 50},  {1e3, -1, 50},
+                                  {1e3, 50, 0}, {1e3, NAN, 50}, {1e3, 50, INFINITY}, {1e3, INFINITY, 50}};
     for (const auto& values : kRefused) {
         try {
             designLowpass({AllPole::Butterworth, 3, values[0], 0, values[1], values[2], FirstElement::Series});
@@ -75,6 +81,13 @@ TEST(LowpassDesign, RefusesWhatIsOutOfRange) {
         } catch (const DesignError& error) {
             EXPECT_EQ(error.fault(), DesignError::Fault::Option);
         }
+    }
+    // A shunt capacitor across an ideal source.
+    try {
+        designLowpass({AllPole::Butterworth, 3, 1e3, 0, 0, 50, FirstElement::Shunt});
+        ADD_FAILURE() << "a shunt capacitor behind an ideal source";
+    } catch (const DesignError& error) {
+        EXPECT_EQ(error.fault(), DesignError::Fault::Option);
     }
 }
 

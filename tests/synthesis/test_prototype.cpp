@@ -27,6 +27,17 @@ const std::vector<Reference> kReferences = {
 #include "reference_prototypes.inc"
 };
 
+struct SinglyTerminatedReference {
+    std::string approximation;
+    int order;
+    double rippleDb;
+    std::vector<double> g;
+};
+
+const std::vector<SinglyTerminatedReference> kSinglyTerminated = {
+#include "reference_singly_terminated.inc"
+};
+
 AllPole approximationNamed(const std::string& name) {
     return name == "butterworth" ? AllPole::Butterworth : AllPole::Chebyshev;
 }
@@ -49,6 +60,19 @@ TEST(AllPolePrototype, AgreesWithDarlingtonsSynthesisAtEveryOrder) {
                                                      reference.rippleDb, reference.loadRatio);
         expectDigits(prototype.g, reference.g, what);
     }
+}
+
+TEST(AllPolePrototype, BehindAnIdealSourceAgreesWithDarlingtonsSynthesis) {
+    ASSERT_EQ(kSinglyTerminated.size(), 80u);
+    for (const SinglyTerminatedReference& reference : kSinglyTerminated) {
+        const Prototype prototype =
+            singlyTerminatedPrototype(approximationNamed(reference.approximation), reference.order, reference.rippleDb);
+        expectDigits(prototype.g, reference.g,
+                     reference.approximation + " n=" + std::to_string(reference.order) + " " +
+                         std::to_string(reference.rippleDb) + " dB behind an ideal source");
+    }
+    // The tables' Butterworth of order 3: 1.5, 1.3333, 0.5 from the source.
+    expectDigits(singlyTerminatedPrototype(AllPole::Butterworth, 3, 0).g, {1.5, 4.0 / 3, 0.5}, "n=3");
 }
 
 TEST(AllPolePrototype, ValuesTheTablesPrint) {
