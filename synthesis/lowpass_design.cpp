@@ -22,6 +22,9 @@ namespace {
 constexpr double kCheckedDecades = 3;
 constexpr int kCheckedPerDecade = 200;
 constexpr double kLargestDeviationDb = 1e-6;
+// How far apart the two resistances may be: beyond it the response of the ladder, 4 Rs / RL times its
+// transducer gain, leaves the range in which a double can hold it and its deep stop band together.
+constexpr double kWidestResistanceRatio = 1e12;
 
 bool positiveFinite(double value) { return std::isfinite(value) && value > 0; }
 
@@ -84,6 +87,17 @@ LowpassDesign checked(const LowpassRequest& request, const Prototype& prototype)
     design.g = prototype.g;
     design.passbandGain = prototype.passbandGain;
     design.circuit = circuitOf(request, prototype.g);
+    for (const analysis::CircuitArm& arm : design.circuit.arms) {
+        for (const analysis::CircuitPart& part : arm.parts) {
+            // A subnormal value would carry fewer digits than the design promises.
+            if (!(std::isnormal(part.value) && part.value > 0)) {
+                throw DesignError(DesignError::Fault::Option,
+                                  part.name +
+                                      " lies beyond the range of numbers: the cutoff and the resistances are "
+                                      "too far apart");
+            }
+        }
+    }
     design.maxDeviationDb = deviationDb(request, design);
     if (!(design.maxDeviationDb <= kLargestDeviationDb)) {
         throw std::logic_error("the designed ladder departs from its approximation by " +
@@ -115,6 +129,10 @@ LowpassDesign designLowpass(const LowpassRequest& request) {
     // A ladder that starts with a shunt capacitor is the dual of one that starts with a series
     // inductor: the same values between the reciprocal resistances.
     const double ratio = request.loadOhms / request.sourceOhms;
+    if (!(ratio <= kWidestResistanceRatio && ratio >= 1 / kWidestResistanceRatio)) {
+        throw DesignError(DesignError::Fault::Option,
+                          "The load and source resistances must lie within a factor of 10^12 of each other");
+    }
     const bool seriesFirst = request.first == FirstElement::Series;
     if (request.order % 2 == 0) {
         // Even orders: the load at least the source's with a series inductor first, at most with a

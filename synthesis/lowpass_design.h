@@ -37,9 +37,9 @@ struct LowpassDesign {
 };
 
 // DesignError for a request out of range (a cutoff or load that is not positive and finite, a source
-// resistance below 0 or infinite, a shunt capacitor first behind an ideal source, with the prototype's
-// own), or without a design; and where the circuit departs from its approximation by more than 1e-6
-// dB, which would be a fault of the designer, never a result.
+// resistance below 0 or infinite, resistances more than 10^12 apart, a shunt capacitor first behind an
+// ideal source, an element value beyond the doubles, with the prototype's own), or without a design; and where the
+// circuit departs from its approximation by more than 1e-6 dB, which would be a fault of the designer, never a result.
 LowpassDesign designLowpass(const LowpassRequest& request);
 
 }  // namespace zvenar::synthesis

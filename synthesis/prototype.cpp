@@ -82,29 +82,50 @@ Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, do
         reflection = 0;
     }
     Prototype prototype;
-    prototype.passbandGain = 1 - reflection;
+    // K itself, not 1 - (1 - K): for a ratio far from 1, 1 - K rounds to 1 and K would be lost.
+    prototype.passbandGain = 4 * r / ((r + 1) * (r + 1)) * (chebyshevEvenOrder(approximation, order) ? 1 + e2 : 1);
+    if (reflection == 0) prototype.passbandGain = 1;
     const double n = order;
+    const double k = prototype.passbandGain;
+    // p - q is the denominator of g1 and near 0 for a load far above the source's, where q nears p:
+    // it is computed as a difference of its own, not of p and q.
     double p = 1;
-    double q = std::pow(reflection, 1 / (2 * n));
-    if (chebyshev) {
-        const double e = std::sqrt(e2);
-        p = std::sinh(std::asinh(1 / e) / n);
-        q = std::sinh(std::asinh(std::sqrt(reflection) / e) / n);
+    double q = 0;
+    double pMinusQ = 0;
+    if (!chebyshev) {
+        // q = (1 - K)^(1/2n), and 1 - q = -expm1(log(1 - K) / 2n).
+        const double logQ = std::log1p(-k) / (2 * n);
+        q = std::exp(logQ);
+        pMinusQ = r < 1 ? 1 + q : -std::expm1(logQ);
+    } else {
+        // p - q = sinh(A / n) - sinh(B / n) = 2 cosh((A + B) / 2n) sinh((A - B) / 2n), A = asinh(u),
+        // B = asinh(v), u = 1 / e, v = sqrt(1 - K) / e, and A - B = asinh((u^2 - v^2) / (u sqrt(1 + v^2)
+        // + v sqrt(1 + u^2))) with u^2 - v^2 = K / e^2.
+        const double u = 1 / std::sqrt(e2);
+        const double v = std::sqrt(reflection) * u;
+        const double big = std::asinh(u);
+        const double small = std::asinh(v);
+        p = std::sinh(big / n);
+        q = std::sinh(small / n);
+        const double apart = std::asinh(k / e2 / (u * std::sqrt(1 + v * v) + v * std::sqrt(1 + u * u)));
+        pMinusQ = r < 1 ? p + q : 2 * std::cosh((big + small) / (2 * n)) * std::sinh(apart / (2 * n));
     }
     // The sign of q chooses the load: above the source's resistance with q >= 0 (the reflection's
     // zeros on the left), below it with q < 0, which only odd orders have.
     if (r < 1) q = -q;
-    const auto a = [n](int k) { return std::sin((2 * k - 1) * std::numbers::pi / (2 * n)); };
+    const auto a = [n](int j) { return std::sin((2 * j - 1) * std::numbers::pi / (2 * n)); };
     prototype.g.resize(static_cast<std::size_t>(order));
-    prototype.g[0] = 2 * a(1) / (p - q);
-    for (int k = 1; k < order; ++k) {
-        const double angle = k * std::numbers::pi / n;
+    prototype.g[0] = 2 * a(1) / pMinusQ;
+    for (int j = 1; j < order; ++j) {
+        const double angle = j * std::numbers::pi / n;
         const double s = std::sin(angle);
-        // Chebyshev's sin^2 term vanishes in Butterworth's limit, a Chebyshev of ever smaller
-        // ripple scaled to its own 3 dB point.
-        const double b = p * p + q * q + (chebyshev ? s * s : 0) - 2 * p * q * std::cos(angle);
-        prototype.g[static_cast<std::size_t>(k)] =
-            4 * a(k) * a(k + 1) / (b * prototype.g[static_cast<std::size_t>(k - 1)]);
+        const double half = std::sin(angle / 2);
+        // p^2 + q^2 - 2 p q cos(angle), as (p - q)^2 + 4 p q sin^2(angle / 2); Chebyshev's sin^2 term
+        // vanishes in Butterworth's limit, a Chebyshev of ever smaller ripple scaled to its own 3 dB
+        // point.
+        const double b = pMinusQ * pMinusQ + 4 * p * q * half * half + (chebyshev ? s * s : 0);
+        prototype.g[static_cast<std::size_t>(j)] =
+            4 * a(j) * a(j + 1) / (b * prototype.g[static_cast<std::size_t>(j - 1)]);
     }
     return prototype;
 }

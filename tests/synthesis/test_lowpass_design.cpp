@@ -72,8 +72,19 @@ TEST(LowpassDesign, ScalesThePrototypeToTheCutoffAndTheSource) {
 
 TEST(LowpassDesign, RefusesWhatIsOutOfRange) {
     //   cutoff    source  load
-    const double kRefused[][3] = {{0, 50, 50},  {-1, 50, 50},   {INFINITY, 50, 50},  {1e3, -1, 50},
-                                  {1e3, 50, 0}, {1e3, NAN, 50}, {1e3, 50, INFINITY}, {1e3, INFINITY, 50}};
+    const double kRefused[][3] = {{0, 50, 50},
+                                  {-1, 50, 50},
+                                  {INFINITY, 50, 50},
+                                  {1e3, -1, 50},
+                                  {1e3, 50, 0},
+                                  {1e3, NAN, 50},
+                                  {1e3, 50, INFINITY},
+                                  {1e3, INFINITY, 50},
+                                  // resistances too far apart; elements beyond the doubles
+                                  {1e3, 1, 1.01e12},
+                                  {1e3, 1.01e12, 1},
+                                  {1e-300, 1e10, 1e10},
+                                  {1e300, 1e-10, 1e-10}};
     for (const auto& values : kRefused) {
         try {
             designLowpass({AllPole::Butterworth, 3, values[0], 0, values[1], values[2], FirstElement::Series});

@@ -1,0 +1,63 @@
+// zvenar-cli's design command on arbitrary command lines, through the functions the program runs
+// (cli/design_request.h, cli/design_command.h): they either give the design, of its documented form,
+// or raise one of the documented errors (OptionError, DesignError); never anything else (a design
+// that departs from its approximation raises std::logic_error, which ends the run), never a
+// sanitizer report.
+//   input: [decimal mark: 1 or 4 bytes] ARGUMENT NUL ARGUMENT NUL ...
+// after the word "design", so that any bytes but NUL reach the parser as a shell would pass them.
+#include "cli/design_command.h"
+#include "cli/design_request.h"
+#include "fuzz_input.h"
+#include "synthesis/design_error.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using zvenar::cli::DesignRequest;
+using zvenar::cli::OutputFormat;
+using zvenar::fuzz::check;
+
+void checkOutput(const DesignRequest& request, const std::string& out) {
+    check(out.ends_with('\n'));
+    const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+    if (request.format == OutputFormat::Json) {
+        // One document on one line.
+        check(lines == 1 && out.starts_with("{\"command\":\"design\"") && out.ends_with("]}\n"));
+        return;
+    }
+    // An element a line, then the order and the deviation.
+    const auto order = static_cast<std::size_t>(request.lowpass.order);
+    check(lines == order + 2);
+    check(out.find("\norder\t" + std::to_string(order) + "\nmax_deviation_db\t") != std::string::npos);
+    check(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\t')) == 2 * order + 2);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zvenar::fuzz::Input input{data, size};
+    const char32_t mark = zvenar::fuzz::takeDecimalMark(input);
+    std::vector<std::string_view> args{zvenar::cli::kDesignCommand};
+    const std::string_view rest(reinterpret_cast<const char*>(input.data), input.size);
+    for (std::size_t start = 0, end = 0; start < rest.size(); start = end + 1) {
+        end = std::min(rest.find('\0', start), rest.size());
+        args.push_back(rest.substr(start, end - start));
+    }
+    DesignRequest request;
+    try {
+        request = zvenar::cli::parseDesignRequest(args, mark);
+    } catch (const zvenar::cli::OptionError&) {
+        return 0;
+    }
+    try {
+        checkOutput(request, zvenar::cli::runDesignRequest(request, mark));
+    } catch (const zvenar::synthesis::DesignError&) {
+    }
+    return 0;
+}
