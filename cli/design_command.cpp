@@ -60,6 +60,10 @@ std::string designJson(const DesignRequest& request, const synthesis::LowpassDes
         json.endObject();
     }
     json.endArray();
+    if (request.stopbandHz) {
+        json.key("stopband_hz").number(*request.stopbandHz);
+        json.key("stopband_attenuation_db").number(*request.stopbandAttenuationDb);
+    }
     json.key("max_deviation_db").number(design.maxDeviationDb);
     json.key("g").beginArray();
     for (const double g : design.g) json.number(g);
@@ -70,7 +74,11 @@ std::string designJson(const DesignRequest& request, const synthesis::LowpassDes
 }  // namespace
 
 std::string runDesignRequest(const DesignRequest& request, char32_t decimalMark) {
-    const synthesis::LowpassDesign design = synthesis::designLowpass(request.lowpass);
+    synthesis::LowpassRequest lowpass = request.lowpass;
+    if (request.stopbandHz) {
+        lowpass.order = synthesis::minimumOrder(lowpass, *request.stopbandHz, *request.stopbandAttenuationDb);
+    }
+    const synthesis::LowpassDesign design = synthesis::designLowpass(lowpass);
     return request.format == OutputFormat::Json ? designJson(request, design) : designText(design, decimalMark);
 }
 

@@ -7,8 +7,9 @@
 //         load_ohms, elements: [{name, kind ("inductor" or "capacitor"), value (H or F)}, ...] from
 //         the source, arms: [{place ("series": along the line, or "shunt": to ground), join ("series"
 //         or "parallel": how the arm's elements are joined), elements: [names]}, ...] from the source,
-//         max_deviation_db, and g: the normalised prototype's values from the source. Numbers are
-//         JSON numbers that read back to the same doubles, whatever the decimal mark.
+//         with --stopband the mask, stopband_hz and stopband_attenuation_db, then max_deviation_db and g: the
+//         normalised prototype's values from the source. Numbers are JSON numbers that read back to the same doubles,
+//         whatever the decimal mark.
 // Errors: OptionError for the command line, synthesis::DesignError for a request the designer refuses
 // (Fault::Option) or that has no design (Fault::NoDesign).
 #pragma once

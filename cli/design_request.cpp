@@ -14,6 +14,8 @@ enum class Option {
     Type,
     Cutoff,
     Order,
+    Stopband,
+    StopbandAttenuation,
     Ripple,
     LoadResistance,
     SourceResistance,
@@ -32,6 +34,8 @@ constexpr OptionName kOptions[] = {
     {"--type", Option::Type},
     {"--cutoff", Option::Cutoff},
     {"--order", Option::Order},
+    {"--stopband", Option::Stopband},
+    {"--stopband-attenuation", Option::StopbandAttenuation},
     {"--ripple", Option::Ripple},
     {"--load-resistance", Option::LoadResistance},
     {"--source-resistance", Option::SourceResistance},
@@ -85,6 +89,10 @@ DesignRequest parseDesignRequest(std::span<const std::string_view> args, char32_
                 break;
             case Option::Cutoff: lowpass.cutoffHz = readNumber(name, value, decimalMark); break;
             case Option::Order: lowpass.order = readCount(name, value); break;
+            case Option::Stopband: request.stopbandHz = readNumber(name, value, decimalMark); break;
+            case Option::StopbandAttenuation:
+                request.stopbandAttenuationDb = readNumber(name, value, decimalMark);
+                break;
             case Option::Ripple: lowpass.rippleDb = readNumber(name, value, decimalMark); break;
             case Option::LoadResistance: lowpass.loadOhms = readNumber(name, value, decimalMark); break;
             case Option::SourceResistance: lowpass.sourceOhms = readNumber(name, value, decimalMark); break;
@@ -94,12 +102,22 @@ DesignRequest parseDesignRequest(std::span<const std::string_view> args, char32_
         }
     }
     for (const auto& [name, option] : kOptions) {
-        const bool required = option == Option::Approximation || option == Option::Cutoff || option == Option::Order ||
-                              option == Option::LoadResistance;
+        const bool required =
+            option == Option::Approximation || option == Option::Cutoff || option == Option::LoadResistance;
         if (required && !given[static_cast<std::size_t>(option)]) {
             throw OptionError("design needs " + std::string(name));
         }
     }
+    const bool order = given[static_cast<std::size_t>(Option::Order)];
+    const bool stopband = given[static_cast<std::size_t>(Option::Stopband)];
+    if (order == stopband) {
+        throw OptionError(order ? "--order and --stopband exclude each other" : "design needs --order or --stopband");
+    }
+    if (stopband != given[static_cast<std::size_t>(Option::StopbandAttenuation)]) {
+        throw OptionError(stopband ? "--stopband needs --stopband-attenuation"
+                                   : "--stopband-attenuation needs --stopband");
+    }
+    if (stopband) lowpass.order = 0;
     if (lowpass.approximation == synthesis::AllPole::Butterworth && given[static_cast<std::size_t>(Option::Ripple)]) {
         throw OptionError("--ripple applies to chebyshev only");
     }

@@ -154,4 +154,36 @@ LowpassDesign designLowpass(const LowpassRequest& request) {
     return checked(request, prototype);
 }
 
+int minimumOrder(const LowpassRequest& request, double stopbandHz, double attenuationDb) {
+    if (!(std::isfinite(stopbandHz) && stopbandHz > request.cutoffHz)) {
+        throw DesignError(DesignError::Fault::Option, "The stop-band edge must lie above the cutoff frequency");
+    }
+    const double edgeLossDb = request.approximation == AllPole::Butterworth ? 10 * std::log10(2.0) : request.rippleDb;
+    if (!(std::isfinite(attenuationDb) && attenuationDb > edgeLossDb)) {
+        throw DesignError(DesignError::Fault::Option,
+                          "The stop-band attenuation must be above the passband's loss at its edge, " +
+                              analysis::significantText(edgeLossDb, 6, U'.') + " dB");
+    }
+    // A mask computed from the response itself is met at its boundary, but for the rounding of a
+    // billionth of a dB.
+    constexpr double kSlackDb = 1e-9;
+    const double x = stopbandHz / request.cutoffHz;
+    for (int order = 1; order <= 20; ++order) {
+        const double loss = -10 * std::log10(transducerGain(request.approximation, order, request.rippleDb, 1, x));
+        if (loss < attenuationDb - kSlackDb) continue;
+        LowpassRequest candidate = request;
+        candidate.order = order;
+        try {
+            designLowpass(candidate);
+        } catch (const DesignError& error) {
+            if (error.fault() == DesignError::Fault::NoDesign) continue;  // an even order these ends cannot have
+            throw;
+        }
+        return order;
+    }
+    throw DesignError(DesignError::Fault::NoDesign, "No order up to 20 attenuates by " +
+                                                        analysis::significantText(attenuationDb, 6, U'.') + " dB at " +
+                                                        analysis::significantText(stopbandHz, 6, U'.') + " Hz");
+}
+
 }  // namespace zvenar::synthesis

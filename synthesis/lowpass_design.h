@@ -42,4 +42,12 @@ struct LowpassDesign {
 // circuit departs from its approximation by more than 1e-6 dB, which would be a fault of the designer, never a result.
 LowpassDesign designLowpass(const LowpassRequest& request);
 
+// The lowest order, 1 to 20, whose design (request's order aside) attenuates by at least
+// `attenuationDb` at `stopbandHz`, the attenuation counted from the passband's peak, and which the
+// request's terminations can have (an even order that they cannot is passed over for the next).
+// DesignError (Fault::Option) for a stop-band edge that is not above the cutoff and finite, an
+// attenuation that is not above the passband's own loss at its edge (3 dB, or the ripple) and
+// finite, or any of designLowpass's; (Fault::NoDesign) when no order up to 20 meets the mask.
+int minimumOrder(const LowpassRequest& request, double stopbandHz, double attenuationDb);
+
 }  // namespace zvenar::synthesis

@@ -76,6 +76,39 @@ TEST(CliDesign, BehindAnIdealSource) {
                 1e-13);
 }
 
+TEST(CliDesign, TheLowestOrderThatMeetsAMask) {
+    // Butterworth: 10 log10(1 + 2^2n) >= 40 dB from n = 7 (6 gives 36.1 dB); Chebyshev of 0.5 dB:
+    // 10 log10(1 + e^2 cosh(n acosh 2)^2) from n = 5 (4 gives 33.4 dB).
+    //   approximation   ripple  order
+    const struct {
+        const char* approximation;
+        const char* ripple;
+        int order;
+    } kMasks[] = {{"butterworth", nullptr, 7}, {"chebyshev", "0.5", 5}};
+    for (const auto& mask : kMasks) {
+        std::vector<std::string> args = {"design",
+                                         "--approximation",
+                                         mask.approximation,
+                                         "--cutoff",
+                                         "1000",
+                                         "--stopband",
+                                         "2000",
+                                         "--stopband-attenuation",
+                                         "40",
+                                         "--load-resistance",
+                                         "50"};
+        if (mask.ripple) args.insert(args.end(), {"--ripple", mask.ripple});
+        const CliRun run = runCli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\norder\t" + std::to_string(mask.order) + "\n"), std::string::npos) << run.out;
+        args.insert(args.end(), {"--format", "json"});
+        const JsonValue document = parseJson(runCli(args).out);
+        EXPECT_EQ(document["order"].number, mask.order);
+        EXPECT_EQ(document["stopband_hz"].number, 2000);
+        EXPECT_EQ(document["stopband_attenuation_db"].number, 40);
+    }
+}
+
 TEST(CliDesign, NumbersFollowTheDecimalMark) {
     std::vector<std::string> args = {
         "--decimal-mark", ",",       "design", "--approximation",   "chebyshev", "--ripple", "0,5", "--cutoff",
@@ -152,6 +185,24 @@ TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
         {{"--approximation", "butterworth", "--first", "middle"}, 2, "--first must be series or shunt, not 'middle'"},
         {{"--approximation", "butterworth", "--points", "3"}, 2, "unknown option '--points' for design"},
         {{"--approximation", "butterworth", "--cutoff"}, 2, "--cutoff needs a value"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--load-resistance", "50"},
+         2,
+         "design needs --order or --stopband"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "3", "--stopband", "2e3",
+          "--stopband-attenuation", "40", "--load-resistance", "50"},
+         2,
+         "--order and --stopband exclude each other"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--stopband", "2e3", "--load-resistance", "50"},
+         2,
+         "--stopband needs --stopband-attenuation"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--stopband", "900", "--stopband-attenuation", "40",
+          "--load-resistance", "50"},
+         2,
+         "The stop-band edge must lie above the cutoff frequency"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--stopband", "1010", "--stopband-attenuation", "60",
+          "--load-resistance", "50"},
+         1,
+         "zvenar-cli: No order up to 20 attenuates by 60 dB at 1010 Hz\n"},
         {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "3", "--load-resistance", "50",
           "--source-resistance", "0", "--first", "shunt"},
          2,

@@ -135,5 +135,69 @@ TEST(LowpassDesign, RefusesWhatHasNoDesign) {
     EXPECT_NO_THROW(designLowpass({AllPole::Chebyshev, 4, 1e3, 0.5, 50, 50 / least, FirstElement::Shunt}));
 }
 
+// The loss, from the passband's peak, that the formulas give an order at x times the cutoff.
+double lossDb(AllPole approximation, int order, double rippleDb, double x) {
+    const double e2 = approximation == AllPole::Butterworth ? 1 : std::expm1(rippleDb * std::log(10.0) / 10);
+    const double p = approximation == AllPole::Butterworth ? std::pow(x, order) : std::cosh(order * std::acosh(x));
+    return 10 * std::log10(1 + e2 * p * p);
+}
+
+TEST(LowpassDesign, MinimumOrderMeetsTheMaskAtItsBoundary) {
+    //   approximation          ripple  source  load  first                 stop-band x
+    const struct {
+        AllPole approximation;
+        double rippleDb;
+        double source;
+        double load;
+        FirstElement first;
+        double x;
+    } kMasks[] = {
+        {AllPole::Butterworth, 0, 50, 50, FirstElement::Series, 2},
+        {AllPole::Butterworth, 0, 50, 10, FirstElement::Series, 1.5},  // even orders need a shunt first here
+        {AllPole::Chebyshev, 0.5, 50, 50, FirstElement::Series, 1.3},  // even orders cannot be had
+        {AllPole::Chebyshev, 0.1, 50, 200, FirstElement::Series, 3},
+        {AllPole::Chebyshev, 1, 0, 50, FirstElement::Series, 1.1},
+    };
+    for (const auto& mask : kMasks) {
+        const LowpassRequest request{mask.approximation, 1, 1e3, mask.rippleDb, mask.source, mask.load, mask.first};
+        for (int order = 1; order <= 18; ++order) {
+            const double boundary = lossDb(mask.approximation, order, mask.rippleDb, mask.x);
+            if (boundary <= (mask.approximation == AllPole::Butterworth ? 3.0103 : mask.rippleDb)) continue;
+            const bool realisable = order % 2 == 1 || mask.source == 0 ||
+                                    (mask.approximation == AllPole::Butterworth ? mask.load >= mask.source
+                                                                                : mask.load / mask.source >= 1.35);
+            const std::string what = std::to_string(order) + " at x " + std::to_string(mask.x);
+            // Exactly the order's own loss: that order where the ends can have it, else the next.
+            EXPECT_EQ(minimumOrder(request, mask.x * 1e3, boundary), realisable ? order : order + 1) << what;
+            // A little more: the next order that the ends can have.
+            const int next = minimumOrder(request, mask.x * 1e3, boundary + 1e-6);
+            EXPECT_GT(next, order) << what;
+            EXPECT_LE(next, order + 2) << what;
+        }
+    }
+}
+
+TEST(LowpassDesign, MinimumOrderRefusesAMaskItCannotMeet) {
+    const LowpassRequest request{AllPole::Butterworth, 1, 1e3, 0, 50, 50, FirstElement::Series};
+    try {
+        minimumOrder(request, 1.01e3, 60);
+        ADD_FAILURE() << "an order for 60 dB at 1.01 times the cutoff";
+    } catch (const DesignError& error) {
+        EXPECT_EQ(error.fault(), DesignError::Fault::NoDesign);
+        EXPECT_STREQ(error.what(), "No order up to 20 attenuates by 60 dB at 1010 Hz");
+    }
+    //   stop band   attenuation
+    const double kRefused[][2] = {{1e3, 40}, {900, 40},  {NAN, 40},      {INFINITY, 40},
+                                  {2e3, 3},  {2e3, NAN}, {2e3, INFINITY}};
+    for (const auto& mask : kRefused) {
+        try {
+            minimumOrder(request, mask[0], mask[1]);
+            ADD_FAILURE() << mask[0] << " Hz, " << mask[1] << " dB";
+        } catch (const DesignError& error) {
+            EXPECT_EQ(error.fault(), DesignError::Fault::Option);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zvenar::synthesis
