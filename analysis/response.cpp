@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace zvenar::analysis {
@@ -20,10 +21,10 @@ struct Denominator {
 
 // The one part of an arm these polynomials take: a series inductor or a shunt capacitor.
 const CircuitPart& reactancePart(const CircuitArm& arm) {
-    const bool seriesInductor = arm.place == ArmPlace::Series && arm.parts.size() == 1 &&
-                                arm.parts.front().kind == PartKind::Inductor;
-    const bool shuntCapacitor = arm.place == ArmPlace::Shunt && arm.parts.size() == 1 &&
-                                arm.parts.front().kind == PartKind::Capacitor;
+    const bool seriesInductor =
+        arm.place == ArmPlace::Series && arm.parts.size() == 1 && arm.parts.front().kind == PartKind::Inductor;
+    const bool shuntCapacitor =
+        arm.place == ArmPlace::Shunt && arm.parts.size() == 1 && arm.parts.front().kind == PartKind::Capacitor;
     if (!seriesInductor && !shuntCapacitor) {
         throw AnalysisError(AnalysisError::Problem::UnsupportedArm);
     }
@@ -94,6 +95,30 @@ double squaredModulus(const Denominator& denominator, double x) {
 
 double decibelsOf(double squaredModulusOfD) { return -10 * std::log10(squaredModulusOfD); }
 
+// The phase of H in degrees as a sum of the voltage dividers from the source to the load: each series
+// arm (and the source resistance) with the impedance Z beyond it divides by Z / (z + Z), whose angle
+// lies within (-180, 180) degrees and never crosses its bounds (Re Z > 0 at every frequency, the load
+// being resistive), so the sum is the continuous phase at any single frequency, however many turns the
+// ladder makes. Normalised as denominatorOf: impedances in units of the load, x = f / f_ref.
+double dividedPhaseDeg(const LadderCircuit& circuit, double x) {
+    const double omega = 2 * std::numbers::pi * circuit.referenceHz;
+    const double load = circuit.loadOhms;
+    std::complex<double> z = 1;  // the load
+    double angle = 0;
+    for (auto arm = circuit.arms.rbegin(); arm != circuit.arms.rend(); ++arm) {
+        const CircuitPart& part = reactancePart(*arm);
+        if (part.kind == PartKind::Inductor) {
+            const std::complex<double> series(0, x * omega * part.value / load);
+            angle += std::arg(z / (series + z));
+            z += series;
+        } else {
+            z = 1.0 / (1.0 / z + std::complex<double>(0, x * omega * part.value * load));
+        }
+    }
+    if (circuit.sourceOhms > 0) angle += std::arg(z / (circuit.sourceOhms / load + z));
+    return angle * (180 / std::numbers::pi);
+}
+
 }  // namespace
 
 double decibelsOfSquaredMagnitude(double squaredMagnitude) { return 10 * std::log10(squaredMagnitude); }
@@ -120,7 +145,12 @@ ResponsePoint responseAt(const LadderCircuit& circuit, double frequencyHz) {
     const double modulus2 = v.re * v.re + v.im * v.im;
     double angle = std::atan2(v.im, v.re);
     if (angle < 0) angle += 2 * std::numbers::pi;
-    return {frequencyHz, decibelsOf(modulus2), -angle * (180 / std::numbers::pi),
+    double phaseDeg = -angle * (180 / std::numbers::pi);
+    // Beyond four arms arg D passes 360 degrees: the turns from the dividers, the angle from D.
+    if (circuit.arms.size() > 4) {
+        phaseDeg += 360 * std::round((dividedPhaseDeg(circuit, frequencyHz / circuit.referenceHz) - phaseDeg) / 360);
+    }
+    return {frequencyHz, decibelsOf(modulus2), phaseDeg,
             (v.re * v.dim - v.im * v.dre) / modulus2 / denominator.referenceOmega};
 }
 

@@ -9,7 +9,8 @@
 //   - magnitude: |H|^2 = 1 / (Re D^2 + Im D^2), in dB;
 //   - phase: -arg D(jw). arg D rises monotonically from 0 towards degree * 90 degrees; up to four
 //     arms it never reaches 360, so the angle taken in [0, 360) is already the continuous one: no
-//     unwrapping, at any single frequency (longer ladders need the turns counted);
+//     unwrapping, at any single frequency. Longer ladders take their whole turns from the sum of the
+//     angles of their voltage dividers, each within (-180, 180), at the same frequency;
 //   - group delay: d(arg D)/dw = (Re D * Im D' - Im D * Re D') / |D|^2, from the polynomial's exact
 //     derivative.
 // Only +, -, *, / and sqrt enter the cutoff frequency, so it is the same to the last bit wherever

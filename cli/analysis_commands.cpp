@@ -7,6 +7,7 @@
 #include "analysis/plot.h"
 #include "analysis/report.h"
 #include "calc/ladder_design.h"
+#include "design_command.h"
 #include "json_writer.h"
 
 #include <optional>
@@ -157,12 +158,25 @@ std::string netlist(const AnalysisRequest& request, const FilterReport& report) 
     return analysis::spiceNetlist(report.nominal(), title);
 }
 
-}  // namespace
-
-std::string runAnalysisRequest(const AnalysisRequest& request, char32_t decimalMark) {
+// The circuit of the request's design: the calculation's, or the designer's (and then its order and
+// texts are the design's).
+analysis::LadderCircuit circuitOf(AnalysisRequest& request, char32_t decimalMark) {
+    if (request.design) {
+        analysis::LadderCircuit circuit = designOf(*request.design).circuit;
+        request.order = static_cast<int>(circuit.arms.size());
+        request.frequencyText = analysis::exactText(circuit.referenceHz);
+        request.resistanceText = analysis::exactText(circuit.loadOhms);
+        return circuit;
+    }
     const LadderDesign design =
         CalculateLadderDesign(request.order, request.frequencyText, request.resistanceText, decimalMark);
-    const analysis::LadderCircuit circuit = analysis::ladderCircuitOf(design, request.sourceOhms);
+    return analysis::ladderCircuitOf(design, request.sourceOhms);
+}
+
+}  // namespace
+
+std::string runAnalysisRequest(AnalysisRequest request, char32_t decimalMark) {
+    const analysis::LadderCircuit circuit = circuitOf(request, decimalMark);
     // The plot is the window's: with the tolerance band, at the tolerance the window opens with.
     const bool withTolerance = request.command == AnalysisCommand::Tolerance ||
                                (request.command == AnalysisCommand::Response && request.format == OutputFormat::Svg);

@@ -43,7 +43,7 @@ inline constexpr int kPercentDigits = 6;
 // The digits of standard values and frequencies in the tab-separated lines.
 inline constexpr int kValueDigits = 15;
 
-std::string runAnalysisRequest(const AnalysisRequest& request, char32_t decimalMark);
+std::string runAnalysisRequest(AnalysisRequest request, char32_t decimalMark);
 
 // parseAnalysisRequest, then runAnalysisRequest.
 std::string runAnalysisCommand(std::span<const std::string_view> args, char32_t decimalMark);

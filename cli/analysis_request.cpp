@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace zvenar::cli {
 namespace {
@@ -123,21 +125,34 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
     AnalysisRequest request;
     request.command = *command;
     request.format = *command == AnalysisCommand::Response ? OutputFormat::Csv : OutputFormat::Text;
-    if (args.size() < 4) {
-        throw OptionError(std::string(nameOf(*command)) + " needs ORDER FREQUENCY RESISTANCE");
+    // The command's own options, in pairs; a design's go to the design.
+    std::vector<std::string_view> pairs;
+    if (args.size() >= 2 && args[1].starts_with("--")) {
+        std::vector<std::string_view> design{kDesignCommand};
+        for (std::size_t k = 1; k < args.size(); k += 2) {
+            std::vector<std::string_view>& to = isDesignOption(args[k]) ? design : pairs;
+            to.push_back(args[k]);
+            if (k + 1 < args.size()) to.push_back(args[k + 1]);
+        }
+        request.design = parseDesignRequest(design, decimalMark);
+    } else {
+        if (args.size() < 4) {
+            throw OptionError(std::string(nameOf(*command)) + " needs ORDER FREQUENCY RESISTANCE or a design");
+        }
+        const std::optional<int> order = LadderOrderFromText(args[1]);
+        if (!order) {
+            throw OptionError(std::string(kBadOrderMessage));
+        }
+        request.order = *order;
+        request.frequencyText = args[2];
+        request.resistanceText = args[3];
+        pairs.assign(args.begin() + 4, args.end());
     }
-    const std::optional<int> order = LadderOrderFromText(args[1]);
-    if (!order) {
-        throw OptionError(std::string(kBadOrderMessage));
-    }
-    request.order = *order;
-    request.frequencyText = args[2];
-    request.resistanceText = args[3];
 
     analysis::AnalysisOptions& options = request.options;
     std::array<bool, static_cast<std::size_t>(Option::Count)> given{};
-    for (std::size_t k = 4; k < args.size(); k += 2) {
-        const std::string_view name = args[k];
+    for (std::size_t k = 0; k < pairs.size(); k += 2) {
+        const std::string_view name = pairs[k];
         const OptionName* found = nullptr;
         for (const OptionName& entry : kOptions) {
             if (entry.name == name) {
@@ -155,10 +170,10 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
             throw OptionError(std::string(name) + " given twice");
         }
         seen = true;
-        if (k + 1 == args.size()) {
+        if (k + 1 == pairs.size()) {
             throw OptionError(std::string(name) + " needs a value");
         }
-        const std::string_view value = args[k + 1];
+        const std::string_view value = pairs[k + 1];
         switch (found->option) {
             case Option::From: options.fromHz = readNumber(name, value, decimalMark); break;
             case Option::To: options.toHz = readNumber(name, value, decimalMark); break;

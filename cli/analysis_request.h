@@ -7,7 +7,8 @@
 //             [--source-resistance OHMS] [--format text|json]
 //   netlist   ORDER FREQUENCY RESISTANCE [--series S] [--source-resistance OHMS]
 //
-// The three design texts come first, as typed (the calculation reads them later). The options follow
+// The three design texts come first, as typed (the calculation reads them later); or, in their place,
+// the options of a design of the designer (design_request.h), among the command's own. The options follow
 // in any order, each with its value in the next argument. HZ, OHMS and PCT are read as the
 // calculation reads numbers, TextToNumber with the decimal mark, then narrowed to a double; N is a
 // decimal integer of digits only (a count beyond the int range is taken as the largest int, which
@@ -18,6 +19,7 @@
 #pragma once
 
 #include "analysis/options.h"
+#include "design_request.h"
 #include "option_values.h"
 
 #include <optional>
@@ -28,7 +30,6 @@
 namespace zvenar::cli {
 
 enum class AnalysisCommand { Response, Parts, Tolerance, Netlist };
-enum class OutputFormat { Csv, Text, Json, Svg };
 
 struct AnalysisRequest {
     AnalysisCommand command = AnalysisCommand::Response;
@@ -37,6 +38,9 @@ struct AnalysisRequest {
     std::string resistanceText;
     analysis::AnalysisOptions options;
     double sourceOhms = 0;  // the circuit's source resistance
+    // The designer's ladder in place of ORDER FREQUENCY RESISTANCE, its options among the command's;
+    // order is then the design's, once designed.
+    std::optional<DesignRequest> design;
     // The default: Csv for response, Text for the others.
     OutputFormat format = OutputFormat::Csv;
 };

@@ -73,12 +73,16 @@ std::string designJson(const DesignRequest& request, const synthesis::LowpassDes
 
 }  // namespace
 
-std::string runDesignRequest(const DesignRequest& request, char32_t decimalMark) {
+synthesis::LowpassDesign designOf(const DesignRequest& request) {
     synthesis::LowpassRequest lowpass = request.lowpass;
     if (request.stopbandHz) {
         lowpass.order = synthesis::minimumOrder(lowpass, *request.stopbandHz, *request.stopbandAttenuationDb);
     }
-    const synthesis::LowpassDesign design = synthesis::designLowpass(lowpass);
+    return synthesis::designLowpass(lowpass);
+}
+
+std::string runDesignRequest(const DesignRequest& request, char32_t decimalMark) {
+    const synthesis::LowpassDesign design = designOf(request);
     return request.format == OutputFormat::Json ? designJson(request, design) : designText(design, decimalMark);
 }
 

@@ -22,6 +22,9 @@
 
 namespace zvenar::cli {
 
+// The request's design: at its order, or at the lowest that meets its mask.
+synthesis::LowpassDesign designOf(const DesignRequest& request);
+
 std::string runDesignRequest(const DesignRequest& request, char32_t decimalMark);
 
 // parseDesignRequest, then runDesignRequest.

@@ -63,6 +63,13 @@ OutputFormat readFormat(std::string_view text) {
 
 }  // namespace
 
+bool isDesignOption(std::string_view word) {
+    for (const OptionName& entry : kOptions) {
+        if (entry.name == word && entry.option != Option::Format) return true;
+    }
+    return false;
+}
+
 DesignRequest parseDesignRequest(std::span<const std::string_view> args, char32_t decimalMark) {
     DesignRequest request;
     synthesis::LowpassRequest& lowpass = request.lowpass;

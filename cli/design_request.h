@@ -15,7 +15,7 @@
 // Only the form is checked here; whether a value is in its range is the designer's to say.
 #pragma once
 
-#include "analysis_request.h"
+#include "option_values.h"
 #include "synthesis/lowpass_design.h"
 
 #include <optional>
@@ -32,6 +32,10 @@ struct DesignRequest {
 };
 
 inline constexpr std::string_view kDesignCommand = "design";
+
+// Whether a word is one of the design's options ("--cutoff"), which the analysis commands take in
+// place of ORDER FREQUENCY RESISTANCE.
+bool isDesignOption(std::string_view word);
 
 // args[0] is "design", then the options. OptionError for: a missing --approximation, --cutoff or
 // --load-resistance, neither or both of --order and --stopband, one of --stopband and

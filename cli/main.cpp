@@ -97,6 +97,8 @@ constexpr std::string_view kUsage =
     "  --source-resistance OHMS   0 or more (default the load's; 0: an ideal source)\n"
     "  --first F            series (an inductor, the default) or shunt (a capacitor)\n"
     "  --format F           text or json\n"
+    "A design's options (all but --format) take the place of ORDER FREQUENCY RESISTANCE in the\n"
+    "analysis commands.\n"
     "HZ, OHMS, PCT and DB are read like FREQUENCY, N in digits only. Tab-separated lines follow\n"
     "--decimal-mark, with 15 significant digits (6 for percentages); CSV, JSON and SVG always\n"
     "use \".\".\n"

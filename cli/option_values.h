@@ -10,6 +10,9 @@
 
 namespace zvenar::cli {
 
+// What a command writes: CSV, tab-separated text, one JSON document or an SVG picture.
+enum class OutputFormat { Csv, Text, Json, Svg };
+
 // A command line a command cannot run: the message names the problem in one line ("--points given
 // twice", "parts does not take --points", "--from: 'x' is not a number", or the range message of
 // what takes the value). The program shows it with the usage and exits 2.

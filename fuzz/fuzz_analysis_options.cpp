@@ -1,6 +1,7 @@
 // zvenar-cli's analysis commands on arbitrary command lines, through the functions the program runs
 // (cli/analysis_request.h, cli/analysis_commands.h): they either give the command's output, of its
-// documented form, or raise one of the documented errors (OptionError, ECalcError, AnalysisError);
+// documented form, or raise one of the documented errors (OptionError, ECalcError, AnalysisError, and
+// DesignError for a design in place of ORDER FREQUENCY RESISTANCE);
 // never anything else, never a sanitizer report.
 //   input: [decimal mark: 1 or 4 bytes] [command byte] ARGUMENT NUL ARGUMENT NUL ...
 // The command byte picks response, parts, tolerance or netlist (its value mod 4) as the first
@@ -17,6 +18,7 @@
 #include "cli/analysis_commands.h"
 #include "cli/analysis_request.h"
 #include "fuzz_input.h"
+#include "synthesis/design_error.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -71,7 +73,9 @@ void checkOutput(const AnalysisRequest& request, const std::string& out) {
             }
             return;
         case AnalysisCommand::Parts:
-            check(lines.size() == static_cast<std::size_t>(request.order) + 1 && lines.back().starts_with("cutoff\t"));
+            // A part a line (a design's order is known once designed), then the cutoff.
+            check((request.design ? lines.size() >= 2 : lines.size() == static_cast<std::size_t>(request.order) + 1) &&
+                  lines.back().starts_with("cutoff\t"));
             for (const std::string_view line : lines) {
                 check(count(line, '\t') == 3);
             }
@@ -108,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zvenar::cli::OptionError&) {
     } catch (const zvenar::ECalcError&) {
     } catch (const zvenar::analysis::AnalysisError&) {
+    } catch (const zvenar::synthesis::DesignError&) {
     }
     return 0;
 }

@@ -44,8 +44,10 @@ Complex nodalResponse(const LadderCircuit& c, double hz) {
     };
     for (int k = 0; k < order; ++k) {
         const int node = k / 2 + 1;  // L1 ends at node 1, C1 hangs there, L2 from 1 to 2, C2 at node 2
-        if (k % 2 == 0) addAdmittance(node - 1, node, 1.0 / (s * values[k]));
-        else addAdmittance(node, -1, s * values[k]);
+        if (k % 2 == 0)
+            addAdmittance(node - 1, node, 1.0 / (s * values[k]));
+        else
+            addAdmittance(node, -1, s * values[k]);
     }
     addAdmittance(nodes - 1, -1, 1.0 / c.loadOhms);
     if (c.sourceOhms > 0) {
@@ -126,9 +128,28 @@ TEST(ResponseTest, AgreesWithNodalAnalysisOnRandomLadders) {
         }
         // The group delay is the derivative of the phase: checked against a central difference.
         const double step = f0 * 1e-5;
-        const double slope = -(responseAt(c, f0 + step).phaseDeg - responseAt(c, f0 - step).phaseDeg) /
-                             (2 * step) / 360;
+        const double slope =
+            -(responseAt(c, f0 + step).phaseDeg - responseAt(c, f0 - step).phaseDeg) / (2 * step) / 360;
         EXPECT_NEAR(responseAt(c, f0).groupDelaySeconds, slope, 1e-5 * std::abs(slope) + 1e-15) << trial;
+    }
+}
+
+TEST(ResponseTest, LongLaddersKeepTheirWholeTurnsOfPhase) {
+    // Butterworth ladders between equal resistances of 1 ohm at 1 rad/s (g_k = 2 sin((2k - 1) pi / 2n)):
+    // H = 1 / (2 B_n(s)), whose phase is -(the sum of the angles of jw - p_k) over the poles
+    // p_k = exp(j pi (2k + n - 1) / 2n), continuous from 0 to -n 90 degrees.
+    for (const int n : {5, 8, 13, 20}) {
+        std::vector<double> g;
+        for (int k = 1; k <= n; ++k) g.push_back(2 * std::sin((2 * k - 1) * pi / (2 * n)));
+        const LadderCircuit c = test::ladder(g, 1, 1, 1 / (2 * pi));
+        for (const double w : {0.3, 0.99, 1.0, 1.5, 4.0, 100.0}) {
+            double phase = 0;
+            for (int k = 1; k <= n; ++k) {
+                const Complex pole = std::polar(1.0, pi * (2 * k + n - 1) / (2 * n));
+                phase -= std::arg(Complex(0, w) - pole);
+            }
+            EXPECT_NEAR(responseAt(c, w / (2 * pi)).phaseDeg, phase * 180 / pi, 1e-7) << n << " at " << w;
+        }
     }
 }
 

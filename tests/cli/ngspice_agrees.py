@@ -2,7 +2,7 @@
 """zvenar-cli's response against ngspice's AC analysis of the netlist zvenar-cli writes.
 
 For orders 1 to 4, with the designed and with the standard E24 parts, with and without a source
-resistance: the netlist runs in "ngspice -b" exactly as written, whose printed table must have a row
+resistance, and for ladders of the designer up to order 12: the netlist runs in "ngspice -b" exactly as written, whose printed table must have a row
 of vdb(out) and vp(out) at each .ac frequency agreeing with zvenar-cli to the digits printed; and
 it runs again with a .control block of ours that writes V(out) in dB with all its digits at its .ac
 frequencies (".ac dec N FROM TO": N points a decade, FROM and TO
@@ -24,6 +24,18 @@ TOLERANCE_DB = 1e-4
 # order, frequency, load: designs across the range, one "odd" value each.
 DESIGNS = [("1", "1000", "50"), ("2", "2400.5", "8.2"), ("3", "50", "4"), ("4", "1e6", "600")]
 VARIANTS = [[], ["--series", "E24"], ["--source-resistance", "22"], ["--series", "E24", "--source-resistance", "3.3"]]
+# The designer's ladders, in place of ORDER FREQUENCY RESISTANCE: long ones, either element first,
+# between unequal resistances and behind an ideal source; with their designed and their E24 parts.
+DESIGNER = [
+    ["--approximation", "butterworth", "--cutoff", "1000", "--order", "9", "--load-resistance", "50"],
+    ["--approximation", "chebyshev", "--ripple", "0.5", "--cutoff", "2500", "--order", "7",
+     "--load-resistance", "75", "--source-resistance", "50", "--first", "shunt"],
+    ["--approximation", "chebyshev", "--ripple", "0.1", "--cutoff", "1e6", "--order", "12",
+     "--load-resistance", "300", "--source-resistance", "50"],
+    ["--approximation", "chebyshev", "--ripple", "1", "--cutoff", "440", "--stopband", "600",
+     "--stopband-attenuation", "60", "--load-resistance", "8", "--source-resistance", "0"],
+]
+DESIGNER_VARIANTS = [[], ["--series", "E24"]]
 
 CONTROL = """.control
 set wr_singlescale
@@ -86,7 +98,7 @@ def zvenar_magnitudes(cli, design, variant, start, stop, points):
 def compare(cli, design, variant, folder):
     netlist = run([cli, "netlist", *design, *variant])
     per_decade, start, stop = sweep_of(netlist)
-    frequency = float(design[1])
+    frequency = float(design[design.index("--cutoff") + 1] if "--cutoff" in design else design[1])
     if not (math.isclose(float(start), frequency / 100, rel_tol=1e-15)
             and math.isclose(float(stop), frequency * 100, rel_tol=1e-15)):
         raise RuntimeError(f"the sweep {start} to {stop} is not FREQUENCY / 100 to FREQUENCY * 100")
@@ -122,15 +134,15 @@ def main():
     cli = sys.argv[1]
     failures = 0
     with tempfile.TemporaryDirectory() as folder:
-        for design in DESIGNS:
-            for variant in VARIANTS:
-                name = " ".join([*design, *variant])
-                try:
-                    points, worst, lowest = compare(cli, design, variant, folder)
-                    print(f"ok    {name}: {points} points down to {lowest:.1f} dB, largest difference {worst:.1e} dB")
-                except (RuntimeError, OSError, ValueError, IndexError) as error:
-                    failures += 1
-                    print(f"FAIL  {name}: {error}")
+        cases = [(list(d), v) for d in DESIGNS for v in VARIANTS] + [(d, v) for d in DESIGNER for v in DESIGNER_VARIANTS]
+        for design, variant in cases:
+            name = " ".join([*design, *variant])
+            try:
+                points, worst, lowest = compare(cli, design, variant, folder)
+                print(f"ok    {name}: {points} points down to {lowest:.1f} dB, largest difference {worst:.1e} dB")
+            except (RuntimeError, OSError, ValueError, IndexError) as error:
+                failures += 1
+                print(f"FAIL  {name}: {error}")
     sys.exit(1 if failures else 0)
 
 

@@ -109,6 +109,31 @@ TEST(CliDesign, TheLowestOrderThatMeetsAMask) {
     }
 }
 
+TEST(CliDesign, TakesThePlaceOfTheCalculationInTheAnalysisCommands) {
+    std::vector<std::string> args = kButterworth5;
+    args[0] = "netlist";
+    args.insert(args.end(), {"--source-resistance", "0"});
+    const CliRun netlist = runCli(args);
+    ASSERT_EQ(netlist.exitCode, 0) << netlist.err;
+    EXPECT_NE(netlist.out.find("order 5\n"), std::string::npos) << netlist.out;
+    EXPECT_EQ(netlist.out.find("\nRS "), std::string::npos) << "an ideal source has no RS";
+    for (const char* element : {"\nL1 ", "\nC2 ", "\nL3 ", "\nC4 ", "\nL5 "}) {
+        EXPECT_NE(netlist.out.find(element), std::string::npos) << element;
+    }
+    args[0] = "parts";
+    args.insert(args.end(), {"--series", "E24", "--format", "json"});
+    const CliRun parts = runCli(args);
+    ASSERT_EQ(parts.exitCode, 0) << parts.err;
+    const JsonValue document = parseJson(parts.out);
+    EXPECT_EQ(document["order"].number, 5);
+    EXPECT_EQ(document["parts"].items.size(), 5u);
+    EXPECT_EQ(document["source_ohms"].number, 0);
+    // A design's option without its approximation is the design's error.
+    const CliRun noApproximation = runCli({"response", "--cutoff", "1000", "--order", "3", "--load-resistance", "50"});
+    EXPECT_EQ(noApproximation.exitCode, 2);
+    EXPECT_NE(noApproximation.err.find("design needs --approximation"), std::string::npos) << noApproximation.err;
+}
+
 TEST(CliDesign, NumbersFollowTheDecimalMark) {
     std::vector<std::string> args = {
         "--decimal-mark", ",",       "design", "--approximation",   "chebyshev", "--ripple", "0,5", "--cutoff",
