@@ -94,12 +94,8 @@ void checkOutput(const AnalysisRequest& request, const std::string& out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zvenar::fuzz::Input input{data, size};
     const char32_t mark = zvenar::fuzz::takeDecimalMark(input);
-    std::vector<std::string_view> args{kCommands[input.byte() % 4]};
-    const std::string_view rest(reinterpret_cast<const char*>(input.data), input.size);
-    for (std::size_t start = 0, end = 0; start < rest.size(); start = end + 1) {
-        end = std::min(rest.find('\0', start), rest.size());
-        args.push_back(rest.substr(start, end - start));
-    }
+    const std::string_view command = kCommands[input.byte() % 4];
+    const std::vector<std::string_view> args = zvenar::fuzz::argumentsAfter(command, input);
     AnalysisRequest request;
     try {
         request = zvenar::cli::parseAnalysisRequest(args, mark);

@@ -43,12 +43,7 @@ void checkOutput(const DesignRequest& request, const std::string& out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zvenar::fuzz::Input input{data, size};
     const char32_t mark = zvenar::fuzz::takeDecimalMark(input);
-    std::vector<std::string_view> args{zvenar::cli::kDesignCommand};
-    const std::string_view rest(reinterpret_cast<const char*>(input.data), input.size);
-    for (std::size_t start = 0, end = 0; start < rest.size(); start = end + 1) {
-        end = std::min(rest.find('\0', start), rest.size());
-        args.push_back(rest.substr(start, end - start));
-    }
+    const std::vector<std::string_view> args = zvenar::fuzz::argumentsAfter(zvenar::cli::kDesignCommand, input);
     DesignRequest request;
     try {
         request = zvenar::cli::parseDesignRequest(args, mark);

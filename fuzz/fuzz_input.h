@@ -5,12 +5,15 @@
 #include "calc/extended_float.h"
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zvenar::fuzz {
 
@@ -49,6 +52,18 @@ inline char32_t takeDecimalMark(Input& input) {
     }
     mark %= 0x110000;
     return IsUsableDecimalMark(mark) ? mark : U'.';
+}
+
+// The rest of an input as the arguments after `first`: split on NUL bytes, so that any bytes but NUL
+// reach a command-line parser as a shell would pass them.
+inline std::vector<std::string_view> argumentsAfter(std::string_view first, const Input& input) {
+    std::vector<std::string_view> args{first};
+    const std::string_view rest(reinterpret_cast<const char*>(input.data), input.size);
+    for (std::size_t start = 0, end = 0; start < rest.size(); start = end + 1) {
+        end = std::min(rest.find('\0', start), rest.size());
+        args.push_back(rest.substr(start, end - start));
+    }
+    return args;
 }
 
 // A result text: it reads back (TextToNumber, never throwing here) to `stored`, the double it was

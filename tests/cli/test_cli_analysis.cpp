@@ -3,6 +3,7 @@
 // against closed forms of the circuits, not against the analysis's own arithmetic.
 #include "json_reader.h"
 #include "run_cli.h"
+#include "text_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,9 @@ using zvenar::test::CliRun;
 using zvenar::test::JsonValue;
 using zvenar::test::parseJson;
 using zvenar::test::runCli;
+using zvenar::test::split;
 
 const std::string kCsvHeader = "frequency_hz,magnitude_db,phase_deg,group_delay_s";
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
-        parts.push_back(text.substr(start, end - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 // The lines of an output that ends in "\n".
 std::vector<std::string> linesOf(const std::string& out) {
@@ -393,7 +385,8 @@ TEST(CliAnalysis, BadOptionsExitTwoWithTheProblemAndTheUsage) {
 
 TEST(CliAnalysis, ResponseNeedsNoCutoffWithinReach) {
     // A source 13 decades above the load puts the -3 dB point below 10^-12 times the frequency.
-    const std::vector<std::string> design = {"response", "1", "1000", "50", "--source-resistance", "1e15", "--points", "3"};
+    const std::vector<std::string> design = {"response", "1",        "1000", "50", "--source-resistance",
+                                             "1e15",     "--points", "3"};
     const CliRun csv = runCli(design);
     EXPECT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4) << csv.out;

@@ -3,6 +3,7 @@
 // against the closed forms of the Butterworth ladder, not against the designer's own arithmetic.
 #include "json_reader.h"
 #include "run_cli.h"
+#include "text_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,7 @@ using zvenar::test::CliRun;
 using zvenar::test::JsonValue;
 using zvenar::test::parseJson;
 using zvenar::test::runCli;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
-        parts.push_back(text.substr(start, end - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using zvenar::test::split;
 
 const std::vector<std::string> kButterworth5 = {
     "design", "--approximation", "butterworth", "--cutoff", "1000", "--order", "5", "--load-resistance", "50"};
