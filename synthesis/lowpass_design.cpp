@@ -109,6 +109,7 @@ LowpassDesign checked(const LowpassRequest& request, const Prototype& prototype)
 }  // namespace
 
 LowpassDesign designLowpass(const LowpassRequest& request) {
+    checkApproximation(request.approximation, request.order, request.rippleDb);
     if (!positiveFinite(request.cutoffHz)) {
         throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite");
     }

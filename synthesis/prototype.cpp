@@ -20,15 +20,6 @@ bool chebyshevEvenOrder(AllPole approximation, int order) {
     return approximation == AllPole::Chebyshev && order % 2 == 0;
 }
 
-void checkApproximation(AllPole approximation, int order, double rippleDb) {
-    if (order < 1 || order > kHighestOrder) {
-        throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20");
-    }
-    if (approximation == AllPole::Chebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
-    }
-}
-
 void checkRequest(AllPole approximation, int order, double rippleDb, double loadRatio) {
     checkApproximation(approximation, order, rippleDb);
     if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
@@ -44,6 +35,15 @@ void checkRequest(AllPole approximation, int order, double rippleDb, double load
 }
 
 }  // namespace
+
+void checkApproximation(AllPole approximation, int order, double rippleDb) {
+    if (order < 1 || order > kHighestOrder) {
+        throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20");
+    }
+    if (approximation == AllPole::Chebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
+    }
+}
 
 double minimumLoadRatio(AllPole approximation, int order, double rippleDb) {
     if (!chebyshevEvenOrder(approximation, order)) return 1;

@@ -48,6 +48,9 @@ struct Prototype {
     double passbandGain = 1;
 };
 
+// DesignError (Fault::Option) for an order outside 1 to 20, or a Chebyshev ripple not in (0, 3] dB.
+void checkApproximation(AllPole approximation, int order, double rippleDb);
+
 // The prototype whose load is `loadRatio` times its source, series inductor first (`rippleDb` is
 // ignored for Butterworth). DesignError (Fault::Option) for an order outside 1 to 20, a ripple not in
 // (0, 3] dB or a ratio that is not positive and finite; (Fault::NoDesign) for an even order with a

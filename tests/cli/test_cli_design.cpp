@@ -187,6 +187,11 @@ TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
         {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "21", "--load-resistance", "50"},
          2,
          "The order must be 1 to 20"},
+        // out of range before it is without a design: an even order into a load below the source's
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "22", "--load-resistance", "5",
+          "--source-resistance", "50"},
+         2,
+         "The order must be 1 to 20"},
         {{"--approximation", "chebyshev", "--ripple", "4", "--cutoff", "1e3", "--order", "3", "--load-resistance",
           "50"},
          2,
