@@ -71,26 +71,33 @@ async function openLinkedDesign() {
   if (outcome.message === undefined) showResults(sheet, outcome);
 }
 
-for (const button of document.querySelectorAll("button.calculate")) {
-  button.addEventListener("click", () => calculate(button));
+let tabs;
+
+// The page's controls bound, once the document is parsed: this script is async, and may run before.
+function start() {
+  for (const button of document.querySelectorAll("button.calculate")) {
+    button.addEventListener("click", () => calculate(button));
+  }
+  tabs = activateTabs(document.querySelector('[role="tablist"]'));
+  for (const dialog of document.querySelectorAll("dialog")) {
+    bindWindow(dialog);
+  }
+  document.getElementById("N3").addEventListener("click", () => openWindow(document.getElementById("Form3")));
+  document.getElementById("N4").addEventListener("click", () => openWindow(document.getElementById("Form4")));
+  // The response of the page in front, calculated first as «Рассчитать» would.
+  document.getElementById("N6").addEventListener("click", async () => {
+    const design = await calculate(document.querySelector('[role="tabpanel"]:not([hidden]) button.calculate'));
+    if (design) await openResponseWindow(design);
+  });
+  openLinkedDesign();
+  addEventListener("hashchange", openLinkedDesign);
+  // What was pressed before this ran (index.html.in kept it), pressed now, once each.
+  const pressedEarly = window.pressedEarly ?? [];
+  window.pressedEarly = null;
+  for (const button of new Set(pressedEarly)) calculate(button);
 }
-const tabs = activateTabs(document.querySelector('[role="tablist"]'));
-for (const dialog of document.querySelectorAll("dialog")) {
-  bindWindow(dialog);
-}
-document.getElementById("N3").addEventListener("click", () => openWindow(document.getElementById("Form3")));
-document.getElementById("N4").addEventListener("click", () => openWindow(document.getElementById("Form4")));
-// The response of the page in front, calculated first as «Рассчитать» would.
-document.getElementById("N6").addEventListener("click", async () => {
-  const design = await calculate(document.querySelector('[role="tabpanel"]:not([hidden]) button.calculate'));
-  if (design) await openResponseWindow(design);
-});
-openLinkedDesign();
-addEventListener("hashchange", openLinkedDesign);
-// What was pressed before this script ran (index.html.in kept it), pressed now, once each.
-const pressedEarly = window.pressedEarly ?? [];
-window.pressedEarly = null;
-for (const button of new Set(pressedEarly)) calculate(button);
+if (document.readyState === "loading") addEventListener("DOMContentLoaded", start, { once: true });
+else start();
 
 // Offline use and installation: the service worker keeps a copy of the site, fetched once the page
 // has loaded and the browser is idle, so that the copy does not slow the first visit.
