@@ -106,10 +106,8 @@ LowpassDesign checked(const LowpassRequest& request, const Prototype& prototype)
     return design;
 }
 
-}  // namespace
-
-LowpassDesign designLowpass(const LowpassRequest& request) {
-    checkApproximation(request.approximation, request.order, request.rippleDb);
+// DesignError (Fault::Option) for a request's values out of range, its order aside.
+void checkValues(const LowpassRequest& request) {
     if (!positiveFinite(request.cutoffHz)) {
         throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite");
     }
@@ -125,33 +123,48 @@ LowpassDesign designLowpass(const LowpassRequest& request) {
                               "Behind an ideal source (0 ohms) the first element is a series inductor: a shunt "
                               "capacitor across the source would do nothing");
         }
-        return checked(request, singlyTerminatedPrototype(request.approximation, request.order, request.rippleDb));
+        return;
     }
-    // A ladder that starts with a shunt capacitor is the dual of one that starts with a series
-    // inductor: the same values between the reciprocal resistances.
     const double ratio = request.loadOhms / request.sourceOhms;
     if (!(ratio <= kWidestResistanceRatio && ratio >= 1 / kWidestResistanceRatio)) {
         throw DesignError(DesignError::Fault::Option,
                           "The load and source resistances must lie within a factor of 10^12 of each other");
     }
+}
+
+// DesignError (Fault::NoDesign) where the terminations cannot have the request's order: even orders
+// need the load at least the source's with a series inductor first, at most with a shunt capacitor,
+// and for Chebyshev beyond that by the ratio that its DC loss sets. Behind an ideal source every
+// order can be had.
+void checkTerminations(const LowpassRequest& request) {
+    if (request.sourceOhms == 0 || request.order % 2 == 1) return;
     const bool seriesFirst = request.first == FirstElement::Series;
-    if (request.order % 2 == 0) {
-        // Even orders: the load at least the source's with a series inductor first, at most with a
-        // shunt capacitor, and for Chebyshev beyond that by the ratio that its DC loss sets.
-        const double least = minimumLoadRatio(request.approximation, request.order, request.rippleDb);
-        const double bound = seriesFirst ? request.sourceOhms * least : request.sourceOhms / least;
-        if (seriesFirst ? request.loadOhms < bound * (1 - 1e-12) : request.loadOhms > bound * (1 + 1e-12)) {
-            throw DesignError(DesignError::Fault::NoDesign,
-                              std::string("An even-order ") +
-                                  (request.approximation == AllPole::Chebyshev ? "Chebyshev" : "Butterworth") +
-                                  " ladder that starts with a " +
-                                  (seriesFirst ? "series inductor" : "shunt capacitor") + " needs a load of " +
-                                  (seriesFirst ? "at least " : "at most ") + analysis::significantText(bound, 6, U'.') +
-                                  " ohms");
-        }
+    const double least = minimumLoadRatio(request.approximation, request.order, request.rippleDb);
+    const double bound = seriesFirst ? request.sourceOhms * least : request.sourceOhms / least;
+    if (seriesFirst ? request.loadOhms < bound * (1 - 1e-12) : request.loadOhms > bound * (1 + 1e-12)) {
+        throw DesignError(DesignError::Fault::NoDesign,
+                          std::string("An even-order ") +
+                              (request.approximation == AllPole::Chebyshev ? "Chebyshev" : "Butterworth") +
+                              " ladder that starts with a " + (seriesFirst ? "series inductor" : "shunt capacitor") +
+                              " needs a load of " + (seriesFirst ? "at least " : "at most ") +
+                              analysis::significantText(bound, 6, U'.') + " ohms");
     }
-    const Prototype prototype =
-        allPolePrototype(request.approximation, request.order, request.rippleDb, seriesFirst ? ratio : 1 / ratio);
+}
+
+}  // namespace
+
+LowpassDesign designLowpass(const LowpassRequest& request) {
+    checkApproximation(request.approximation, request.order, request.rippleDb);
+    checkValues(request);
+    if (request.sourceOhms == 0) {
+        return checked(request, singlyTerminatedPrototype(request.approximation, request.order, request.rippleDb));
+    }
+    checkTerminations(request);
+    // A ladder that starts with a shunt capacitor is the dual of one that starts with a series
+    // inductor: the same values between the reciprocal resistances.
+    const double ratio = request.loadOhms / request.sourceOhms;
+    const Prototype prototype = allPolePrototype(request.approximation, request.order, request.rippleDb,
+                                                 request.first == FirstElement::Series ? ratio : 1 / ratio);
     return checked(request, prototype);
 }
 
@@ -165,6 +178,8 @@ int minimumOrder(const LowpassRequest& request, double stopbandHz, double attenu
                           "The stop-band attenuation must be above the passband's loss at its edge, " +
                               analysis::significantText(edgeLossDb, 6, U'.') + " dB");
     }
+    checkApproximation(request.approximation, 1, request.rippleDb);
+    checkValues(request);
     // A mask computed from the response itself is met at its boundary, but for the rounding of a
     // billionth of a dB.
     constexpr double kSlackDb = 1e-9;
@@ -175,10 +190,9 @@ int minimumOrder(const LowpassRequest& request, double stopbandHz, double attenu
         LowpassRequest candidate = request;
         candidate.order = order;
         try {
-            designLowpass(candidate);
-        } catch (const DesignError& error) {
-            if (error.fault() == DesignError::Fault::NoDesign) continue;  // an even order these ends cannot have
-            throw;
+            checkTerminations(candidate);
+        } catch (const DesignError&) {
+            continue;  // an even order these ends cannot have
         }
         return order;
     }

@@ -3,17 +3,19 @@
 // it makes once it is idle; in a language outside the table, or one that asks for its own numbering
 // system, it asks the number format at once. Either way the mark is the one the number format writes.
 import { expect, test } from "@playwright/test";
-import { browserLocaleData, decimalSymbols, icuDataLocales } from "../../tools/web/decimal_symbols.mjs";
-import { chromiumLaunch } from "./playwright.config.js";
+import { decimalSymbols } from "../../tools/web/decimal_symbols.mjs";
 import { MainWindow } from "./zvenar.js";
 
-test("the site's table holds the symbol this browser's number format writes in each of its locales", async ({ browser, page }) => {
+// Each of the table's locales made the browser's language: the symbol its number format writes there
+// must be the table's. A locale the browser has and the table lacks is no fault (the page asks the
+// number format there), so a newer browser with more locales passes; one whose data write another
+// symbol for a locale of the table fails, and tools/web/decimal_symbols.mjs makes the table again.
+test("every locale of the site's table writes the table's symbol in this browser", async ({ browser, page }) => {
   test.setTimeout(300_000);
   await page.goto("./");
   const table = await page.evaluate(async () => Object.fromEntries((await import("./decimal_symbols.js")).DECIMAL_SYMBOLS));
-  const locales = icuDataLocales(browserLocaleData(chromiumLaunch.executablePath));
-  expect(locales.length).toBeGreaterThan(500);
-  expect(table).toEqual(await decimalSymbols(browser, locales));
+  expect(Object.keys(table).length).toBeGreaterThan(600);
+  expect(await decimalSymbols(browser, Object.keys(table))).toEqual(table);
 });
 
 // Counts the number formats the page makes, and holds back what the page does once it is idle, as

@@ -7,8 +7,8 @@
 //
 //   node tools/web/decimal_symbols.mjs [FILE]      (default web/decimal_symbols.js; writes the table)
 //
-// tests/web/decimal_symbols.test.js asks the browser under test the same and fails where the table
-// differs: run this again when Chromium's locale data change.
+// tests/web/decimal_symbols.test.js asks the browser under test for each locale of the table and
+// fails where one writes another symbol: run this again when Chromium's locale data change.
 import { existsSync, readFileSync, realpathSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join } from "node:path";
