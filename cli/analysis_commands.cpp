@@ -11,6 +11,7 @@
 #include "json_writer.h"
 
 #include <optional>
+#include <utility>
 
 namespace zvenar::cli {
 namespace {
@@ -162,8 +163,9 @@ std::string netlist(const AnalysisRequest& request, const FilterReport& report) 
 // texts are the design's).
 analysis::LadderCircuit circuitOf(AnalysisRequest& request, char32_t decimalMark) {
     if (request.design) {
-        analysis::LadderCircuit circuit = designOf(*request.design).circuit;
-        request.order = static_cast<int>(circuit.arms.size());
+        synthesis::FilterDesign design = designOf(*request.design);
+        analysis::LadderCircuit circuit = std::move(design.circuit);
+        request.order = design.order;
         request.frequencyText = analysis::exactText(circuit.referenceHz);
         request.resistanceText = analysis::exactText(circuit.loadOhms);
         return circuit;

@@ -130,6 +130,11 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
     if (args.size() >= 2 && args[1].starts_with("--")) {
         std::vector<std::string_view> design{kDesignCommand};
         for (std::size_t k = 1; k < args.size(); k += 2) {
+            if (isDesignFlag(args[k])) {
+                design.push_back(args[k]);
+                --k;  // a flag: no value follows
+                continue;
+            }
             std::vector<std::string_view>& to = isDesignOption(args[k]) ? design : pairs;
             to.push_back(args[k]);
             if (k + 1 < args.size()) to.push_back(args[k + 1]);

@@ -4,6 +4,12 @@
 #include "analysis_commands.h"
 #include "json_writer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace zvenar::cli {
 namespace {
 
@@ -12,7 +18,23 @@ constexpr int kDeviationDigits = 3;
 
 bool inductor(const analysis::CircuitPart& part) { return part.kind == analysis::PartKind::Inductor; }
 
-std::string designText(const synthesis::LowpassDesign& design, char32_t decimalMark) {
+std::string_view typeName(synthesis::FilterType type) {
+    switch (type) {
+        case synthesis::FilterType::Lowpass: return "lowpass";
+        case synthesis::FilterType::Highpass: return "highpass";
+        case synthesis::FilterType::Bandpass: return "bandpass";
+        case synthesis::FilterType::Bandstop: return "bandstop";
+    }
+    return {};
+}
+
+// The stop band's attenuation where the design has one: its own, or the mask's.
+std::optional<double> stopbandAttenuationOf(const DesignRequest& request) {
+    if (synthesis::hasStopbandAttenuation(request.filter.shape.approximation)) return request.filter.shape.stopbandDb;
+    return request.stopbandAttenuationDb;
+}
+
+std::string designText(const synthesis::FilterDesign& design, char32_t decimalMark) {
     std::string text;
     for (const analysis::CircuitArm& arm : design.circuit.arms) {
         for (const analysis::CircuitPart& part : arm.parts) {
@@ -20,24 +42,65 @@ std::string designText(const synthesis::LowpassDesign& design, char32_t decimalM
                     (inductor(part) ? "H" : "F") + '\n';
         }
     }
-    text += "order\t" + std::to_string(design.g.size()) + '\n';
+    text += "order\t" + std::to_string(design.order) + '\n';
+    if (!design.stopbandHz.empty()) {
+        text += "stopband_hz";
+        for (const double edge : design.stopbandHz) {
+            text += '\t' + analysis::significantText(edge, kValueDigits, decimalMark);
+        }
+        text += '\n';
+    }
     text +=
         "max_deviation_db\t" + analysis::significantText(design.maxDeviationDb, kDeviationDigits, decimalMark) + '\n';
     return text;
 }
 
-std::string designJson(const DesignRequest& request, const synthesis::LowpassDesign& design) {
-    const synthesis::LowpassRequest& lowpass = request.lowpass;
+void writeArms(JsonWriter& json, const analysis::LadderCircuit& circuit) {
+    json.key("arms").beginArray();
+    for (const analysis::CircuitArm& arm : circuit.arms) {
+        json.beginObject();
+        json.key("place").string(arm.place == analysis::ArmPlace::Series ? "series" : "shunt");
+        json.key("join").string(arm.join == analysis::PartJoin::Series ? "series" : "parallel");
+        json.key("elements").beginArray();
+        std::vector<int> written;
+        for (const analysis::CircuitPart& part : arm.parts) {
+            if (part.branch == 0) {
+                json.string(part.name);
+                continue;
+            }
+            if (std::find(written.begin(), written.end(), part.branch) != written.end()) continue;
+            written.push_back(part.branch);
+            json.beginArray();
+            for (const analysis::CircuitPart& member : arm.parts) {
+                if (member.branch == part.branch) json.string(member.name);
+            }
+            json.endArray();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+}
+
+std::string designJson(const DesignRequest& request, const synthesis::FilterDesign& design) {
+    const synthesis::FilterRequest& filter = request.filter;
+    const synthesis::ResponseShape& shape = filter.shape;
     JsonWriter json;
     json.beginObject();
     json.key("command").string("design");
-    json.key("approximation")
-        .string(lowpass.approximation == synthesis::AllPole::Butterworth ? "butterworth" : "chebyshev");
-    json.key("type").string("lowpass");
-    json.key("order").integer(static_cast<std::int64_t>(design.g.size()));
-    json.key("cutoff_hz").number(lowpass.cutoffHz);
+    json.key("approximation").string(synthesis::nameOf(shape.approximation));
+    json.key("type").string(typeName(filter.band.type));
+    json.key("order").integer(static_cast<std::int64_t>(design.order));
+    if (synthesis::isBandType(filter.band.type)) {
+        json.key("low_hz").number(filter.band.lowHz);
+        json.key("high_hz").number(filter.band.highHz);
+    } else {
+        json.key("cutoff_hz").number(filter.band.cutoffHz);
+    }
     json.key("source_ohms").number(design.circuit.sourceOhms);
     json.key("load_ohms").number(design.circuit.loadOhms);
+    if (synthesis::hasRipple(shape.approximation)) json.key("ripple_db").number(shape.rippleDb);
+    json.key("equal_terminations").boolean(shape.equalTerminations);
     json.key("elements").beginArray();
     for (const analysis::CircuitArm& arm : design.circuit.arms) {
         for (const analysis::CircuitPart& part : arm.parts) {
@@ -49,20 +112,12 @@ std::string designJson(const DesignRequest& request, const synthesis::LowpassDes
         }
     }
     json.endArray();
-    json.key("arms").beginArray();
-    for (const analysis::CircuitArm& arm : design.circuit.arms) {
-        json.beginObject();
-        json.key("place").string(arm.place == analysis::ArmPlace::Series ? "series" : "shunt");
-        json.key("join").string(arm.join == analysis::PartJoin::Series ? "series" : "parallel");
-        json.key("elements").beginArray();
-        for (const analysis::CircuitPart& part : arm.parts) json.string(part.name);
+    writeArms(json, design.circuit);
+    if (!design.stopbandHz.empty()) {
+        json.key("stopband_hz").beginArray();
+        for (const double edge : design.stopbandHz) json.number(edge);
         json.endArray();
-        json.endObject();
-    }
-    json.endArray();
-    if (request.stopbandHz) {
-        json.key("stopband_hz").number(*request.stopbandHz);
-        json.key("stopband_attenuation_db").number(*request.stopbandAttenuationDb);
+        json.key("stopband_attenuation_db").number(*stopbandAttenuationOf(request));
     }
     json.key("max_deviation_db").number(design.maxDeviationDb);
     json.key("g").beginArray();
@@ -73,16 +128,30 @@ std::string designJson(const DesignRequest& request, const synthesis::LowpassDes
 
 }  // namespace
 
-synthesis::LowpassDesign designOf(const DesignRequest& request) {
-    synthesis::LowpassRequest lowpass = request.lowpass;
+synthesis::FilterDesign designOf(const DesignRequest& request) {
+    synthesis::FilterRequest filter = request.filter;
     if (request.stopbandHz) {
-        lowpass.order = synthesis::minimumOrder(lowpass, *request.stopbandHz, *request.stopbandAttenuationDb);
+        filter.shape.order = synthesis::minimumOrder(filter, *request.stopbandHz, *request.stopbandAttenuationDb);
     }
-    return synthesis::designLowpass(lowpass);
+    synthesis::FilterDesign design = synthesis::designFilter(filter);
+    // Without a stop band of its own the mask's is the design's: the edge asked for, and for band
+    // types its mirror about the centre.
+    if (design.stopbandHz.empty() && request.stopbandHz) {
+        design.stopbandHz = synthesis::frequenciesAt(
+            filter.band, synthesis::prototypeFrequency(filter.band, *request.stopbandHz));
+        if (design.stopbandHz.size() == 2) {
+            // The given edge exactly, the other as the band's centre squared over it.
+            const bool below = *request.stopbandHz < synthesis::referenceHzOf(filter.band);
+            design.stopbandHz[below ? 0 : 1] = *request.stopbandHz;
+        } else {
+            design.stopbandHz.front() = *request.stopbandHz;
+        }
+    }
+    return design;
 }
 
 std::string runDesignRequest(const DesignRequest& request, char32_t decimalMark) {
-    const synthesis::LowpassDesign design = designOf(request);
+    const synthesis::FilterDesign design = designOf(request);
     return request.format == OutputFormat::Json ? designJson(request, design) : designText(design, decimalMark);
 }
 

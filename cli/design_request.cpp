@@ -13,6 +13,8 @@ enum class Option {
     Approximation,
     Type,
     Cutoff,
+    Low,
+    High,
     Order,
     Stopband,
     StopbandAttenuation,
@@ -20,6 +22,7 @@ enum class Option {
     LoadResistance,
     SourceResistance,
     First,
+    EqualTerminations,
     Format,
     Count
 };
@@ -33,6 +36,8 @@ constexpr OptionName kOptions[] = {
     {"--approximation", Option::Approximation},
     {"--type", Option::Type},
     {"--cutoff", Option::Cutoff},
+    {"--low", Option::Low},
+    {"--high", Option::High},
     {"--order", Option::Order},
     {"--stopband", Option::Stopband},
     {"--stopband-attenuation", Option::StopbandAttenuation},
@@ -40,13 +45,27 @@ constexpr OptionName kOptions[] = {
     {"--load-resistance", Option::LoadResistance},
     {"--source-resistance", Option::SourceResistance},
     {"--first", Option::First},
+    {"--equal-terminations", Option::EqualTerminations},
     {"--format", Option::Format},
 };
 
-synthesis::AllPole readApproximation(std::string_view text) {
-    if (text == "butterworth") return synthesis::AllPole::Butterworth;
-    if (text == "chebyshev") return synthesis::AllPole::Chebyshev;
-    throw OptionError("--approximation must be butterworth or chebyshev, not " + quoted(text));
+constexpr std::string_view kEqualTerminations = "--equal-terminations";
+
+synthesis::Approximation readApproximation(std::string_view text) {
+    if (const std::optional<synthesis::Approximation> approximation = synthesis::approximationNamed(text)) {
+        return *approximation;
+    }
+    throw OptionError(
+        "--approximation must be butterworth, chebyshev, inverse-chebyshev, elliptic, bessel or legendre, not " +
+        quoted(text));
+}
+
+synthesis::FilterType readType(std::string_view text) {
+    if (text == "lowpass") return synthesis::FilterType::Lowpass;
+    if (text == "highpass") return synthesis::FilterType::Highpass;
+    if (text == "bandpass") return synthesis::FilterType::Bandpass;
+    if (text == "bandstop") return synthesis::FilterType::Bandstop;
+    throw OptionError("--type must be lowpass, highpass, bandpass or bandstop, not " + quoted(text));
 }
 
 synthesis::FirstElement readFirst(std::string_view text) {
@@ -70,10 +89,14 @@ bool isDesignOption(std::string_view word) {
     return false;
 }
 
+bool isDesignFlag(std::string_view word) { return word == kEqualTerminations; }
+
 DesignRequest parseDesignRequest(std::span<const std::string_view> args, char32_t decimalMark) {
     DesignRequest request;
-    synthesis::LowpassRequest& lowpass = request.lowpass;
+    synthesis::FilterRequest& filter = request.filter;
+    synthesis::ResponseShape& shape = filter.shape;
     std::array<bool, static_cast<std::size_t>(Option::Count)> given{};
+    const auto was = [&given](Option option) { return given[static_cast<std::size_t>(option)]; };
     for (std::size_t k = 1; k < args.size(); k += 2) {
         const std::string_view name = args[k];
         const OptionName* found = nullptr;
@@ -87,48 +110,62 @@ DesignRequest parseDesignRequest(std::span<const std::string_view> args, char32_
         bool& seen = given[static_cast<std::size_t>(found->option)];
         if (seen) throw OptionError(std::string(name) + " given twice");
         seen = true;
+        if (found->option == Option::EqualTerminations) {
+            shape.equalTerminations = true;
+            --k;  // a flag: no value follows
+            continue;
+        }
         if (k + 1 == args.size()) throw OptionError(std::string(name) + " needs a value");
         const std::string_view value = args[k + 1];
         switch (found->option) {
-            case Option::Approximation: lowpass.approximation = readApproximation(value); break;
-            case Option::Type:
-                if (value != "lowpass") throw OptionError("--type must be lowpass, not " + quoted(value));
-                break;
-            case Option::Cutoff: lowpass.cutoffHz = readNumber(name, value, decimalMark); break;
-            case Option::Order: lowpass.order = readCount(name, value); break;
+            case Option::Approximation: shape.approximation = readApproximation(value); break;
+            case Option::Type: filter.band.type = readType(value); break;
+            case Option::Cutoff: filter.band.cutoffHz = readNumber(name, value, decimalMark); break;
+            case Option::Low: filter.band.lowHz = readNumber(name, value, decimalMark); break;
+            case Option::High: filter.band.highHz = readNumber(name, value, decimalMark); break;
+            case Option::Order: shape.order = readCount(name, value); break;
             case Option::Stopband: request.stopbandHz = readNumber(name, value, decimalMark); break;
             case Option::StopbandAttenuation:
                 request.stopbandAttenuationDb = readNumber(name, value, decimalMark);
                 break;
-            case Option::Ripple: lowpass.rippleDb = readNumber(name, value, decimalMark); break;
-            case Option::LoadResistance: lowpass.loadOhms = readNumber(name, value, decimalMark); break;
-            case Option::SourceResistance: lowpass.sourceOhms = readNumber(name, value, decimalMark); break;
-            case Option::First: lowpass.first = readFirst(value); break;
+            case Option::Ripple: shape.rippleDb = readNumber(name, value, decimalMark); break;
+            case Option::LoadResistance: filter.loadOhms = readNumber(name, value, decimalMark); break;
+            case Option::SourceResistance: filter.sourceOhms = readNumber(name, value, decimalMark); break;
+            case Option::First: filter.first = readFirst(value); break;
             case Option::Format: request.format = readFormat(value); break;
+            case Option::EqualTerminations:
             case Option::Count: break;
         }
     }
-    for (const auto& [name, option] : kOptions) {
-        const bool required =
-            option == Option::Approximation || option == Option::Cutoff || option == Option::LoadResistance;
-        if (required && !given[static_cast<std::size_t>(option)]) {
-            throw OptionError("design needs " + std::string(name));
+    if (!was(Option::Approximation)) throw OptionError("design needs --approximation");
+    if (!was(Option::LoadResistance)) throw OptionError("design needs --load-resistance");
+    if (synthesis::isBandType(filter.band.type)) {
+        if (was(Option::Cutoff)) throw OptionError("a band type takes --low and --high, not --cutoff");
+        if (!was(Option::Low) || !was(Option::High)) throw OptionError("a band type needs --low and --high");
+    } else {
+        if (was(Option::Low) || was(Option::High)) {
+            throw OptionError("--low and --high apply to bandpass and bandstop; lowpass and highpass take --cutoff");
         }
+        if (!was(Option::Cutoff)) throw OptionError("design needs --cutoff");
     }
-    const bool order = given[static_cast<std::size_t>(Option::Order)];
-    const bool stopband = given[static_cast<std::size_t>(Option::Stopband)];
+    const bool order = was(Option::Order);
+    const bool stopband = was(Option::Stopband);
     if (order == stopband) {
         throw OptionError(order ? "--order and --stopband exclude each other" : "design needs --order or --stopband");
     }
-    if (stopband != given[static_cast<std::size_t>(Option::StopbandAttenuation)]) {
-        throw OptionError(stopband ? "--stopband needs --stopband-attenuation"
-                                   : "--stopband-attenuation needs --stopband");
+    const bool attenuation = was(Option::StopbandAttenuation);
+    const bool ownStopband = synthesis::hasStopbandAttenuation(shape.approximation);
+    if (stopband && !attenuation) throw OptionError("--stopband needs --stopband-attenuation");
+    if (attenuation && !stopband && !ownStopband) throw OptionError("--stopband-attenuation needs --stopband");
+    if (ownStopband && !attenuation) {
+        throw OptionError(std::string(synthesis::nameOf(shape.approximation)) + " needs --stopband-attenuation");
     }
-    if (stopband) lowpass.order = 0;
-    if (lowpass.approximation == synthesis::AllPole::Butterworth && given[static_cast<std::size_t>(Option::Ripple)]) {
-        throw OptionError("--ripple applies to chebyshev only");
+    if (ownStopband) shape.stopbandDb = *request.stopbandAttenuationDb;
+    if (stopband) shape.order = 0;
+    if (!synthesis::hasRipple(shape.approximation) && was(Option::Ripple)) {
+        throw OptionError("--ripple applies to chebyshev and elliptic only");
     }
-    if (!given[static_cast<std::size_t>(Option::SourceResistance)]) lowpass.sourceOhms = lowpass.loadOhms;
+    if (!was(Option::SourceResistance)) filter.sourceOhms = filter.loadOhms;
     return request;
 }
 

@@ -117,6 +117,13 @@ JsonWriter& JsonWriter::string(std::string_view value) {
     return *this;
 }
 
+JsonWriter& JsonWriter::boolean(bool value) {
+    separate();
+    text_ += value ? "true" : "false";
+    afterItem_ = true;
+    return *this;
+}
+
 JsonWriter& JsonWriter::null() {
     separate();
     text_ += "null";

@@ -38,6 +38,7 @@ public:
     JsonWriter& integer(std::int64_t value);
     JsonWriter& unsignedInteger(std::uint64_t value);
     JsonWriter& string(std::string_view value);
+    JsonWriter& boolean(bool value);
     JsonWriter& null();
 
     const std::string& text() const { return text_; }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,11 +32,17 @@ void checkOutput(const DesignRequest& request, const std::string& out) {
         check(lines == 1 && out.starts_with("{\"command\":\"design\"") && out.ends_with("]}\n"));
         return;
     }
-    // An element a line, then the order and the deviation.
-    const auto order = static_cast<std::size_t>(request.lowpass.order);
-    check(lines == order + 2);
-    check(out.find("\norder\t" + std::to_string(order) + "\nmax_deviation_db\t") != std::string::npos);
-    check(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\t')) == 2 * order + 2);
+    // An element a line (three fields), then the order, the stop band's edges where it has one, and the
+    // deviation.
+    const bool stopband = out.find("\nstopband_hz\t") != std::string::npos;
+    const std::size_t elements = lines - 2 - (stopband ? 1 : 0);
+    check(lines >= 3 && out.find("\nmax_deviation_db\t") != std::string::npos);
+    const std::size_t orderAt = out.find("\norder\t");
+    check(orderAt != std::string::npos &&
+          static_cast<std::size_t>(std::count(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(orderAt), '\n')) ==
+              elements - 1);
+    check(static_cast<std::size_t>(std::count(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(orderAt), '\t')) ==
+          2 * elements);
 }
 
 }  // namespace

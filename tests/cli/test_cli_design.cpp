@@ -96,7 +96,8 @@ TEST(CliDesign, TheLowestOrderThatMeetsAMask) {
         args.insert(args.end(), {"--format", "json"});
         const JsonValue document = parseJson(runCli(args).out);
         EXPECT_EQ(document["order"].number, mask.order);
-        EXPECT_EQ(document["stopband_hz"].number, 2000);
+        ASSERT_EQ(document["stopband_hz"].items.size(), 1u);
+        EXPECT_EQ(document["stopband_hz"].items[0].number, 2000);
         EXPECT_EQ(document["stopband_attenuation_db"].number, 40);
     }
 }
@@ -171,6 +172,56 @@ TEST(CliDesign, JsonHoldsTheElementsArmsAndPrototype) {
     EXPECT_LE(document["max_deviation_db"].number, 1e-6);
 }
 
+TEST(CliDesign, BandTypesAreTheirTransformations) {
+    // Butterworth n = 3 (g = 1, 2, 1) for the 40 m band between 50 ohms: a series resonator along the
+    // line, L = g R / B, then a tank to ground, C = g / (R B), each resonant at the band's centre.
+    const CliRun run = runCli({"design", "--approximation", "butterworth", "--type", "bandpass", "--low", "7e6",
+                               "--high", "7.3e6", "--order", "3", "--load-resistance", "50", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const JsonValue document = parseJson(run.out);
+    EXPECT_EQ(document["type"].text, "bandpass");
+    EXPECT_EQ(document["low_hz"].number, 7e6);
+    EXPECT_EQ(document["high_hz"].number, 7.3e6);
+    EXPECT_EQ(document["order"].number, 3);
+    const auto& elements = document["elements"].items;
+    const auto& arms = document["arms"].items;
+    ASSERT_EQ(elements.size(), 6u);
+    ASSERT_EQ(arms.size(), 3u);
+    const double w0 = 2 * std::numbers::pi * std::sqrt(7e6 * 7.3e6);
+    const double bandwidth = 2 * std::numbers::pi * 0.3e6;
+    //   arm   place     join        g
+    const struct {
+        const char* place;
+        const char* join;
+        double g;
+    } kArms[] = {{"series", "series", 1}, {"shunt", "parallel", 2}, {"series", "series", 1}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string number = std::to_string(k + 1);
+        EXPECT_EQ(arms[k]["place"].text, kArms[k].place);
+        EXPECT_EQ(arms[k]["join"].text, kArms[k].join);
+        ASSERT_EQ(arms[k]["elements"].items.size(), 2u);
+        EXPECT_EQ(arms[k]["elements"].items[0].text, "L" + number);
+        EXPECT_EQ(arms[k]["elements"].items[1].text, "C" + number);
+        const double l = elements[2 * k]["value"].number;
+        const double c = elements[2 * k + 1]["value"].number;
+        EXPECT_NEAR(l * c * w0 * w0, 1, 1e-13) << number;
+        if (k % 2 == 0) {
+            EXPECT_NEAR(l / (kArms[k].g * 50 / bandwidth), 1, 1e-12) << number;
+        } else {
+            EXPECT_NEAR(c / (kArms[k].g / (50 * bandwidth)), 1, 1e-12) << number;
+        }
+    }
+    // A high-pass: series capacitors and shunt inductors, C1 = 1 / (g R w).
+    const CliRun highpass = runCli({"design", "--approximation", "butterworth", "--type", "highpass", "--cutoff",
+                                    "1000", "--order", "3", "--load-resistance", "50"});
+    ASSERT_EQ(highpass.exitCode, 0) << highpass.err;
+    const std::vector<std::string> lines = split(highpass.out, '\n');
+    EXPECT_EQ(split(lines[0], '\t')[0], "C1");
+    EXPECT_NEAR(std::strtod(split(lines[0], '\t')[1].c_str(), nullptr) * 50 * 2 * std::numbers::pi * 1000, 1, 1e-13);
+    EXPECT_EQ(split(lines[1], '\t')[0], "L2");
+    EXPECT_EQ(split(lines[1], '\t')[2], "H");
+}
+
 TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
     //   the arguments after "design"                                     exit  the message holds
     const struct {
@@ -178,12 +229,15 @@ TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
         int exitCode;
         std::string message;
     } kCases[] = {
-        {{"--approximation", "elliptic"}, 2, "--approximation must be butterworth or chebyshev, not 'elliptic'"},
+        {{"--approximation", "cauer"},
+         2,
+         "--approximation must be butterworth, chebyshev, inverse-chebyshev, elliptic, bessel or legendre, not "
+         "'cauer'"},
         {{"--approximation", "butterworth", "--order", "3", "--load-resistance", "50"}, 2, "design needs --cutoff"},
         {{"--approximation", "butterworth", "--ripple", "1", "--cutoff", "1e3", "--order", "3", "--load-resistance",
           "50"},
          2,
-         "--ripple applies to chebyshev only"},
+         "--ripple applies to chebyshev and elliptic only"},
         {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "21", "--load-resistance", "50"},
          2,
          "The order must be 1 to 20"},
@@ -203,7 +257,9 @@ TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
          2,
          "--cutoff: '1e400' is too large"},
         {{"--approximation", "butterworth", "--cutoff", "1e3", "--cutoff", "2e3"}, 2, "--cutoff given twice"},
-        {{"--approximation", "butterworth", "--type", "highpass"}, 2, "--type must be lowpass, not 'highpass'"},
+        {{"--approximation", "butterworth", "--type", "allpass"},
+         2,
+         "--type must be lowpass, highpass, bandpass or bandstop, not 'allpass'"},
         {{"--approximation", "butterworth", "--first", "middle"}, 2, "--first must be series or shunt, not 'middle'"},
         {{"--approximation", "butterworth", "--points", "3"}, 2, "unknown option '--points' for design"},
         {{"--approximation", "butterworth", "--cutoff"}, 2, "--cutoff needs a value"},
@@ -228,19 +284,59 @@ TEST(CliDesign, BadOptionsAndRequestsWithoutADesignAreNamed) {
         {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "3", "--load-resistance", "50",
           "--source-resistance", "0", "--first", "shunt"},
          2,
-         "Behind an ideal source (0 ohms) the first element is a series inductor"},
+         "Behind an ideal source (0 ohms) the first arm is a series one"},
         {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "3", "--load-resistance", "50",
           "--source-resistance", "-1"},
          2,
          "The source resistance must be 0 or more, and finite"},
         {{"--approximation", "chebyshev", "--cutoff", "1e3", "--order", "4", "--load-resistance", "50"},
          1,
-         "zvenar-cli: An even-order Chebyshev ladder that starts with a series inductor needs a load of at least "
-         "67.7681 ohms\n"},
+         "zvenar-cli: An even-order Chebyshev ladder that starts with a series arm needs a load of at least "
+         "67.7681 ohms (or equal terminations, with their modified response)\n"},
         {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "2", "--load-resistance", "50", "--first",
           "shunt", "--source-resistance", "40"},
          1,
          "needs a load of at most 40 ohms"},
+        // the band types' edges
+        {{"--approximation", "butterworth", "--type", "bandpass", "--cutoff", "1e3", "--order", "3",
+          "--load-resistance", "50"},
+         2,
+         "a band type takes --low and --high, not --cutoff"},
+        {{"--approximation", "butterworth", "--type", "bandstop", "--low", "1e3", "--order", "3", "--load-resistance",
+          "50"},
+         2,
+         "a band type needs --low and --high"},
+        {{"--approximation", "butterworth", "--low", "1e3", "--high", "2e3", "--order", "3", "--load-resistance", "50"},
+         2,
+         "--low and --high apply to bandpass and bandstop; lowpass and highpass take --cutoff"},
+        {{"--approximation", "butterworth", "--type", "bandpass", "--low", "2e3", "--high", "2e3", "--order", "3",
+          "--load-resistance", "50"},
+         2,
+         "The band's low edge must lie below its high edge"},
+        {{"--approximation", "chebyshev", "--type", "bandpass", "--low", "1e3", "--high", "2e3", "--stopband", "1.5e3",
+          "--stopband-attenuation", "40", "--load-resistance", "50"},
+         2,
+         "The stop-band edge must lie outside the band"},
+        {{"--approximation", "butterworth", "--type", "highpass", "--cutoff", "1e3", "--stopband", "2e3",
+          "--stopband-attenuation", "40", "--load-resistance", "50"},
+         2,
+         "The stop-band edge must lie below the cutoff frequency"},
+        // the stop band's attenuation: the mask's, or the approximation's own
+        {{"--approximation", "elliptic", "--cutoff", "1e3", "--order", "3", "--load-resistance", "50"},
+         2,
+         "elliptic needs --stopband-attenuation"},
+        {{"--approximation", "butterworth", "--cutoff", "1e3", "--order", "3", "--stopband-attenuation", "40",
+          "--load-resistance", "50"},
+         2,
+         "--stopband-attenuation needs --stopband"},
+        {{"--approximation", "chebyshev", "--cutoff", "1e3", "--order", "4", "--load-resistance", "50",
+          "--source-resistance", "60", "--equal-terminations"},
+         2,
+         "Equal terminations need the source resistance equal to the load's"},
+        {{"--approximation", "chebyshev", "--cutoff", "1e3", "--order", "4", "--equal-terminations",
+          "--equal-terminations", "--load-resistance", "50"},
+         2,
+         "--equal-terminations given twice"},
     };
     for (const auto& request : kCases) {
         std::vector<std::string> args = {"design"};

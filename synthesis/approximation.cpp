@@ -1,0 +1,132 @@
+#include "approximation.h"
+
+#include "design_error.h"
+#include "prototype.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace zvenar::synthesis {
+
+namespace {
+
+constexpr std::array<std::pair<Approximation, std::string_view>, 6> kNames = {{
+    {Approximation::Butterworth, "butterworth"},
+    {Approximation::Chebyshev, "chebyshev"},
+    {Approximation::InverseChebyshev, "inverse-chebyshev"},
+    {Approximation::Elliptic, "elliptic"},
+    {Approximation::Bessel, "bessel"},
+    {Approximation::Legendre, "legendre"},
+}};
+
+constexpr int kHighestOrder = 20;
+constexpr double kDeepestStopbandDb = 300;
+// 10 log10 2: the passband's edge of the responses that are 3 dB down there.
+constexpr double kThreeDb = 3.0102999566398119521;
+
+AllPole allPoleOf(Approximation approximation) {
+    return approximation == Approximation::Butterworth ? AllPole::Butterworth : AllPole::Chebyshev;
+}
+
+bool closedForm(Approximation approximation) {
+    return approximation == Approximation::Butterworth || approximation == Approximation::Chebyshev;
+}
+
+// The ladder from the closed forms: g-values, series inductor first, shunt capacitor next.
+PrototypeLadder ladderOf(const Prototype& prototype, double sourceOhms, double loadOhms) {
+    PrototypeLadder ladder;
+    ladder.sourceOhms = sourceOhms;
+    ladder.loadOhms = loadOhms;
+    ladder.passbandGain = prototype.passbandGain;
+    ladder.g = prototype.g;
+    for (std::size_t k = 0; k < prototype.g.size(); ++k) {
+        PrototypeArm arm;
+        arm.series = k % 2 == 0;
+        (arm.series ? arm.inductance : arm.capacitance) = prototype.g[k];
+        ladder.arms.push_back(arm);
+    }
+    return ladder;
+}
+
+[[noreturn]] void notOffered(Approximation approximation) {
+    throw DesignError(DesignError::Fault::Option,
+                      "The " + std::string(nameOf(approximation)) + " approximation is not offered yet");
+}
+
+}  // namespace
+
+std::string_view nameOf(Approximation approximation) {
+    for (const auto& [value, name] : kNames) {
+        if (value == approximation) return name;
+    }
+    return {};
+}
+
+std::optional<Approximation> approximationNamed(std::string_view name) {
+    for (const auto& [value, text] : kNames) {
+        if (text == name) return value;
+    }
+    return std::nullopt;
+}
+
+bool hasRipple(Approximation approximation) {
+    return approximation == Approximation::Chebyshev || approximation == Approximation::Elliptic;
+}
+
+bool hasStopbandAttenuation(Approximation approximation) {
+    return approximation == Approximation::InverseChebyshev || approximation == Approximation::Elliptic;
+}
+
+bool needsUnequalTerminations(const ResponseShape& shape) {
+    return shape.order % 2 == 0 &&
+           (shape.approximation == Approximation::Chebyshev || shape.approximation == Approximation::Elliptic);
+}
+
+void checkShape(const ResponseShape& shape) {
+    const int lowest = hasStopbandAttenuation(shape.approximation) ? 2 : 1;
+    if (shape.order < lowest || shape.order > kHighestOrder) {
+        throw DesignError(DesignError::Fault::Option, lowest == 1 ? "The order must be 1 to 20"
+                                                                  : "The order of " +
+                                                                        std::string(nameOf(shape.approximation)) +
+                                                                        " must be 2 to 20");
+    }
+    if (hasRipple(shape.approximation) && !(shape.rippleDb > 0 && shape.rippleDb <= 3)) {
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
+    }
+    if (hasStopbandAttenuation(shape.approximation) &&
+        !(shape.stopbandDb > edgeLossDb(shape) && shape.stopbandDb <= kDeepestStopbandDb)) {
+        throw DesignError(DesignError::Fault::Option,
+                          "The stop-band attenuation must be above the passband's loss at its edge and at most "
+                          "300 dB");
+    }
+}
+
+double edgeLossDb(const ResponseShape& shape) { return hasRipple(shape.approximation) ? shape.rippleDb : kThreeDb; }
+
+PrototypeLadder prototypeLadder(const ResponseShape& shape, double loadRatio) {
+    checkShape(shape);
+    if (!closedForm(shape.approximation) || shape.equalTerminations) notOffered(shape.approximation);
+    const AllPole allPole = allPoleOf(shape.approximation);
+    if (loadRatio == 0) return ladderOf(singlyTerminatedPrototype(allPole, shape.order, shape.rippleDb), 0, 1);
+    return ladderOf(allPolePrototype(allPole, shape.order, shape.rippleDb, loadRatio), 1, loadRatio);
+}
+
+double targetGain(const ResponseShape& shape, double passbandGain, double x) {
+    if (!closedForm(shape.approximation)) notOffered(shape.approximation);
+    return transducerGain(allPoleOf(shape.approximation), shape.order, shape.rippleDb, passbandGain, x);
+}
+
+double minimumLoadRatio(const ResponseShape& shape) {
+    if (shape.order % 2 == 1) return 0;
+    if (!closedForm(shape.approximation)) notOffered(shape.approximation);
+    return minimumLoadRatio(allPoleOf(shape.approximation), shape.order, shape.rippleDb);
+}
+
+std::optional<double> stopbandEdge(const ResponseShape& shape) {
+    if (!hasStopbandAttenuation(shape.approximation)) return std::nullopt;
+    notOffered(shape.approximation);
+}
+
+}  // namespace zvenar::synthesis

@@ -1,0 +1,242 @@
+#include "filter_design.h"
+
+#include "analysis/number_format.h"
+#include "analysis/response.h"
+#include "design_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zvenar::synthesis {
+
+namespace {
+
+// The prototype's frequencies the design is checked at: three decades either side of the passband's
+// edge, evenly on a logarithmic scale, the edge itself among them, and each one's images in the filter.
+constexpr double kCheckedDecades = 3;
+constexpr int kCheckedPerDecade = 200;
+constexpr double kLargestDeviationDb = 1e-6;
+// How far apart the two resistances may be: beyond it the response of the ladder, 4 Rs / RL times its
+// transducer gain, leaves the range in which a double can hold it and its deep stop band together.
+constexpr double kWidestResistanceRatio = 1e12;
+// The narrowest band, as a share of its centre: a narrower one's resonators are tuned so finely that
+// a double's evaluation of their response, near (f^2 - f0^2), loses the digits the check needs.
+constexpr double kNarrowestBand = 1e-6;
+
+bool positiveFinite(double value) { return std::isfinite(value) && value > 0; }
+
+std::vector<double> checkedPrototypeFrequencies() {
+    std::vector<double> x;
+    const int points = static_cast<int>(2 * kCheckedDecades * kCheckedPerDecade) + 1;
+    for (int k = 0; k < points; ++k) {
+        x.push_back(std::pow(10.0, -kCheckedDecades + static_cast<double>(k) / kCheckedPerDecade));
+    }
+    return x;
+}
+
+double deviationDb(const FilterRequest& request, const FilterDesign& design) {
+    std::vector<double> frequencies, targets;
+    // |V_L / V_s|^2 = G RL / (4 Rs), or the prototype's own response behind an ideal source.
+    const double scale = request.sourceOhms > 0 ? request.loadOhms / (4 * request.sourceOhms) : 1;
+    for (const double x : checkedPrototypeFrequencies()) {
+        const double target = scale * targetGain(request.shape, design.passbandGain, x);
+        for (const double f : frequenciesAt(request.band, x)) {
+            frequencies.push_back(f);
+            targets.push_back(target);
+        }
+    }
+    std::vector<double> measured(frequencies.size());
+    analysis::squaredMagnitudes(design.circuit, frequencies, measured.data());
+    const double peak = design.passbandGain * scale;
+    double worst = 0;
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const double target = targets[k];
+        const double deviation = target >= peak * 1e-10 ? std::fabs(10 * std::log10(measured[k] / target))
+                                                        : 10 * std::log10(1 + std::fabs(measured[k] - target) / peak);
+        worst = std::max(worst, deviation);
+    }
+    return worst;
+}
+
+void checkBand(const FilterBand& band) {
+    if (!isBandType(band.type)) {
+        if (!positiveFinite(band.cutoffHz)) {
+            throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite");
+        }
+        return;
+    }
+    if (!positiveFinite(band.lowHz) || !positiveFinite(band.highHz)) {
+        throw DesignError(DesignError::Fault::Option, "The band's edges must be positive and finite");
+    }
+    if (!(band.lowHz < band.highHz)) {
+        throw DesignError(DesignError::Fault::Option, "The band's low edge must lie below its high edge");
+    }
+    if (!((band.highHz - band.lowHz) / referenceHzOf(band) >= kNarrowestBand)) {
+        throw DesignError(DesignError::Fault::Option, "The band must be at least 10^-6 of its centre wide");
+    }
+}
+
+// DesignError (Fault::Option) for a request's values out of range, its order aside.
+void checkValues(const FilterRequest& request) {
+    checkBand(request.band);
+    if (!positiveFinite(request.loadOhms)) {
+        throw DesignError(DesignError::Fault::Option, "The load resistance must be positive and finite");
+    }
+    if (!(std::isfinite(request.sourceOhms) && request.sourceOhms >= 0)) {
+        throw DesignError(DesignError::Fault::Option, "The source resistance must be 0 or more, and finite");
+    }
+    if (request.shape.equalTerminations && request.sourceOhms != request.loadOhms) {
+        throw DesignError(DesignError::Fault::Option,
+                          "Equal terminations need the source resistance equal to the load's");
+    }
+    if (request.sourceOhms == 0) {
+        if (request.first == FirstElement::Shunt) {
+            throw DesignError(DesignError::Fault::Option,
+                              "Behind an ideal source (0 ohms) the first arm is a series one: a shunt arm across "
+                              "the source would do nothing");
+        }
+        return;
+    }
+    const double ratio = request.loadOhms / request.sourceOhms;
+    if (!(ratio <= kWidestResistanceRatio && ratio >= 1 / kWidestResistanceRatio)) {
+        throw DesignError(DesignError::Fault::Option,
+                          "The load and source resistances must lie within a factor of 10^12 of each other");
+    }
+}
+
+std::string approximationTitle(Approximation approximation) {
+    std::string name(nameOf(approximation));
+    name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return name;
+}
+
+// DesignError (Fault::NoDesign) where the terminations cannot have the request's order: even orders
+// need the load at least the source's times the shape's ratio with a series arm first, at most that
+// with a shunt arm first. Behind an ideal source every order can be had.
+void checkTerminations(const FilterRequest& request) {
+    if (request.sourceOhms == 0) return;
+    const double least = minimumLoadRatio(request.shape);
+    if (least == 0) return;
+    const bool seriesFirst = request.first == FirstElement::Series;
+    const double bound = seriesFirst ? request.sourceOhms * least : request.sourceOhms / least;
+    if (seriesFirst ? request.loadOhms < bound * (1 - 1e-12) : request.loadOhms > bound * (1 + 1e-12)) {
+        throw DesignError(DesignError::Fault::NoDesign,
+                          "An even-order " + approximationTitle(request.shape.approximation) +
+                              " ladder that starts with a " + (seriesFirst ? "series" : "shunt") + " arm needs a load of " +
+                              (seriesFirst ? "at least " : "at most ") + analysis::significantText(bound, 6, U'.') +
+                              " ohms" +
+                              (needsUnequalTerminations(request.shape) && !request.shape.equalTerminations
+                                   ? " (or equal terminations, with their modified response)"
+                                   : ""));
+    }
+}
+
+std::vector<double> stopbandEdgesOf(const FilterRequest& request) {
+    const std::optional<double> edge = stopbandEdge(request.shape);
+    if (!edge) return {};
+    return frequenciesAt(request.band, *edge);
+}
+
+// Equal terminations change the response only where the exact one needs unequal ones; elsewhere
+// they are what the response has already.
+ResponseShape effectiveShape(ResponseShape shape) {
+    shape.equalTerminations = shape.equalTerminations && needsUnequalTerminations(shape);
+    return shape;
+}
+
+}  // namespace
+
+FilterDesign designFilter(const FilterRequest& given) {
+    FilterRequest request = given;
+    request.shape = effectiveShape(given.shape);
+    checkShape(request.shape);
+    checkValues(request);
+    checkTerminations(request);
+    // A ladder that starts with a shunt arm is the dual of one that starts with a series arm: the same
+    // values between the reciprocal resistances.
+    const bool shuntFirst = request.first == FirstElement::Shunt;
+    const double ratio = request.sourceOhms > 0 ? request.loadOhms / request.sourceOhms : 0;
+    PrototypeLadder prototype = prototypeLadder(request.shape, shuntFirst ? 1 / ratio : ratio);
+    if (shuntFirst) prototype = dualOf(prototype);
+
+    FilterDesign design;
+    design.order = request.shape.order;
+    design.g = prototype.g;
+    design.passbandGain = prototype.passbandGain;
+    // The prototype's unit: the source's resistance, or the load's behind an ideal source.
+    const double ohms = request.sourceOhms > 0 ? request.sourceOhms : request.loadOhms;
+    design.circuit = circuitOf(prototype, request.band, ohms, request.sourceOhms, request.loadOhms);
+    for (const analysis::CircuitArm& arm : design.circuit.arms) {
+        for (const analysis::CircuitPart& part : arm.parts) {
+            // A subnormal value would carry fewer digits than the design promises.
+            if (!(std::isnormal(part.value) && part.value > 0)) {
+                throw DesignError(DesignError::Fault::Option,
+                                  part.name +
+                                      " lies beyond the range of numbers: the frequencies and the resistances are "
+                                      "too far apart");
+            }
+        }
+    }
+    design.stopbandHz = stopbandEdgesOf(request);
+    design.maxDeviationDb = deviationDb(request, design);
+    if (!(design.maxDeviationDb <= kLargestDeviationDb)) {
+        throw std::logic_error("the designed ladder departs from its approximation by " +
+                               std::to_string(design.maxDeviationDb) + " dB");
+    }
+    return design;
+}
+
+int minimumOrder(const FilterRequest& request, double stopbandHz, double attenuationDb) {
+    ResponseShape shape = request.shape;
+    if (hasStopbandAttenuation(shape.approximation)) shape.stopbandDb = attenuationDb;
+    const double edgeLoss = edgeLossDb(shape);
+    if (!(std::isfinite(attenuationDb) && attenuationDb > edgeLoss)) {
+        throw DesignError(DesignError::Fault::Option,
+                          "The stop-band attenuation must be above the passband's loss at its edge, " +
+                              analysis::significantText(edgeLoss, 6, U'.') + " dB");
+    }
+    checkValues(request);
+    const double x = std::isfinite(stopbandHz) && stopbandHz > 0 ? prototypeFrequency(request.band, stopbandHz) : 0;
+    if (!(std::isfinite(x) && x > 1)) {
+        throw DesignError(DesignError::Fault::Option,
+                          std::string("The stop-band edge must lie ") +
+                              (request.band.type == FilterType::Lowpass    ? "above the cutoff frequency"
+                               : request.band.type == FilterType::Highpass ? "below the cutoff frequency"
+                               : request.band.type == FilterType::Bandpass ? "outside the band"
+                                                                           : "inside the band") +
+                              ", and be finite");
+    }
+    // A mask computed from the response itself is met at its boundary, but for the rounding of a
+    // billionth of a dB.
+    constexpr double kSlackDb = 1e-9;
+    const int lowest = hasStopbandAttenuation(shape.approximation) ? 2 : 1;
+    for (int order = lowest; order <= 20; ++order) {
+        shape.order = order;
+        shape.equalTerminations = request.shape.equalTerminations;
+        shape = effectiveShape(shape);
+        checkShape(shape);
+        if (const std::optional<double> edge = stopbandEdge(shape)) {
+            if (*edge > x * (1 + 1e-12)) continue;
+        } else {
+            const double loss = -10 * std::log10(targetGain(shape, 1, x));
+            if (loss < attenuationDb - kSlackDb) continue;
+        }
+        FilterRequest candidate = request;
+        candidate.shape = shape;
+        try {
+            checkTerminations(candidate);
+        } catch (const DesignError&) {
+            continue;  // an even order these ends cannot have
+        }
+        return order;
+    }
+    throw DesignError(DesignError::Fault::NoDesign, "No order up to 20 attenuates by " +
+                                                        analysis::significantText(attenuationDb, 6, U'.') + " dB at " +
+                                                        analysis::significantText(stopbandHz, 6, U'.') + " Hz");
+}
+
+}  // namespace zvenar::synthesis
