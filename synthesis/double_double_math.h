@@ -19,6 +19,8 @@
 // below about -745; log and log1p take x > 0 (x > -1), giving -infinity at 0 (-1) and NaN below;
 // acosh takes x >= 1 and acos |x| <= 1 (NaN outside); pow(x, y) takes x > 0 (or x = 0 with y > 0),
 // powInteger any x and n (x = 0 with n < 0 gives infinity).
+// An infinite result is {+-infinity, 0}; the double-double's own arithmetic does not carry infinities
+// further (its error terms become NaN), so a caller tests for them before going on.
 #pragma once
 
 #include "double_double.h"

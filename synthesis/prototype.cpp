@@ -1,10 +1,10 @@
 #include "prototype.h"
 
 #include "design_error.h"
+#include "double_double_math.h"
 
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 #include <string>
 
 namespace zvenar::synthesis {
@@ -13,8 +13,19 @@ namespace {
 
 constexpr int kHighestOrder = 20;
 
+// The double-double's functions of a double, rounded to a double: the same bits on every platform,
+// where the C library's may differ in the last.
+double sinhOf(double x) { return static_cast<double>(sinh(DoubleDouble(x))); }
+double coshOf(double x) { return static_cast<double>(cosh(DoubleDouble(x))); }
+double asinhOf(double x) { return static_cast<double>(asinh(DoubleDouble(x))); }
+
+// sin(j pi / m), the angle itself in double-double.
+double sinOfPiTimes(int j, int m) { return static_cast<double>(sin(kPi * DoubleDouble(j) / DoubleDouble(m))); }
+
 // e^2 = 10^(A / 10) - 1, without the cancellation of a small ripple.
-double epsilonSquared(double rippleDb) { return std::expm1(rippleDb * std::numbers::ln10 / 10); }
+double epsilonSquared(double rippleDb) {
+    return static_cast<double>(expm1(DoubleDouble(rippleDb) * log(DoubleDouble(10)) / DoubleDouble(10)));
+}
 
 bool chebyshevEvenOrder(AllPole approximation, int order) {
     return approximation == AllPole::Chebyshev && order % 2 == 0;
@@ -53,12 +64,15 @@ double minimumLoadRatio(AllPole approximation, int order, double rippleDb) {
 }
 
 double transducerGain(AllPole approximation, int order, double rippleDb, double passbandGain, double x) {
-    if (approximation == AllPole::Butterworth) return passbandGain / (1 + std::pow(x, 2 * order));
-    // T_n(x): cos(n acos x) within the passband, cosh(n acosh |x|) beyond it, with the sign of x^n.
-    const double ax = std::fabs(x);
-    double t = ax <= 1 ? std::cos(order * std::acos(ax)) : std::cosh(order * std::acosh(ax));
-    if (x < 0 && order % 2 == 1) t = -t;
-    return passbandGain / (1 + epsilonSquared(rippleDb) * t * t);
+    const DoubleDouble k(passbandGain);
+    if (approximation == AllPole::Butterworth) {
+        return static_cast<double>(k / (DoubleDouble(1) + powInteger(DoubleDouble(x), 2 * order)));
+    }
+    // T_n(x): cos(n acos x) within the passband, cosh(n acosh |x|) beyond it; only its square counts.
+    const DoubleDouble ax(std::fabs(x));
+    const DoubleDouble n(order);
+    const DoubleDouble t = ax <= DoubleDouble(1) ? cos(n * acos(ax)) : cosh(n * acosh(ax));
+    return static_cast<double>(k / (DoubleDouble(1) + DoubleDouble(epsilonSquared(rippleDb)) * t * t));
 }
 
 Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, double loadRatio) {
@@ -94,32 +108,32 @@ Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, do
     double pMinusQ = 0;
     if (!chebyshev) {
         // q = (1 - K)^(1/2n), and 1 - q = -expm1(log(1 - K) / 2n).
-        const double logQ = std::log1p(-k) / (2 * n);
-        q = std::exp(logQ);
-        pMinusQ = r < 1 ? 1 + q : -std::expm1(logQ);
+        // (K = 1 is q = 0: the double-double's arithmetic would not carry log 0's infinity.)
+        const DoubleDouble logQ = k < 1 ? log1p(DoubleDouble(-k)) / DoubleDouble(2 * n) : DoubleDouble(0);
+        q = k < 1 ? static_cast<double>(exp(logQ)) : 0;
+        pMinusQ = r < 1 || k >= 1 ? 1 + q : static_cast<double>(-expm1(logQ));
     } else {
         // p - q = sinh(A / n) - sinh(B / n) = 2 cosh((A + B) / 2n) sinh((A - B) / 2n), A = asinh(u),
         // B = asinh(v), u = 1 / e, v = sqrt(1 - K) / e, and A - B = asinh((u^2 - v^2) / (u sqrt(1 + v^2)
         // + v sqrt(1 + u^2))) with u^2 - v^2 = K / e^2.
         const double u = 1 / std::sqrt(e2);
         const double v = std::sqrt(reflection) * u;
-        const double big = std::asinh(u);
-        const double small = std::asinh(v);
-        p = std::sinh(big / n);
-        q = std::sinh(small / n);
-        const double apart = std::asinh(k / e2 / (u * std::sqrt(1 + v * v) + v * std::sqrt(1 + u * u)));
-        pMinusQ = r < 1 ? p + q : 2 * std::cosh((big + small) / (2 * n)) * std::sinh(apart / (2 * n));
+        const double big = asinhOf(u);
+        const double small = asinhOf(v);
+        p = sinhOf(big / n);
+        q = sinhOf(small / n);
+        const double apart = asinhOf(k / e2 / (u * std::sqrt(1 + v * v) + v * std::sqrt(1 + u * u)));
+        pMinusQ = r < 1 ? p + q : 2 * coshOf((big + small) / (2 * n)) * sinhOf(apart / (2 * n));
     }
     // The sign of q chooses the load: above the source's resistance with q >= 0 (the reflection's
     // zeros on the left), below it with q < 0, which only odd orders have.
     if (r < 1) q = -q;
-    const auto a = [n](int j) { return std::sin((2 * j - 1) * std::numbers::pi / (2 * n)); };
+    const auto a = [order](int j) { return sinOfPiTimes(2 * j - 1, 2 * order); };
     prototype.g.resize(static_cast<std::size_t>(order));
     prototype.g[0] = 2 * a(1) / pMinusQ;
     for (int j = 1; j < order; ++j) {
-        const double angle = j * std::numbers::pi / n;
-        const double s = std::sin(angle);
-        const double half = std::sin(angle / 2);
+        const double s = sinOfPiTimes(j, order);
+        const double half = sinOfPiTimes(j, 2 * order);
         // p^2 + q^2 - 2 p q cos(angle), as (p - q)^2 + 4 p q sin^2(angle / 2); Chebyshev's sin^2 term
         // vanishes in Butterworth's limit, a Chebyshev of ever smaller ripple scaled to its own 3 dB
         // point.
@@ -134,14 +148,14 @@ Prototype singlyTerminatedPrototype(AllPole approximation, int order, double rip
     checkApproximation(approximation, order, rippleDb);
     const bool chebyshev = approximation == AllPole::Chebyshev;
     const double n = order;
-    const auto a = [n](int k) { return std::sin((2 * k - 1) * std::numbers::pi / (2 * n)); };
+    const auto a = [order](int k) { return sinOfPiTimes(2 * k - 1, 2 * order); };
     Prototype prototype;
     prototype.g.resize(static_cast<std::size_t>(order));
     double p = 1;
     prototype.g[0] = n * a(1);
     if (chebyshev) {
         const double e2 = epsilonSquared(rippleDb);
-        p = std::sinh(std::asinh(1 / std::sqrt(e2)) / n);
+        p = sinhOf(asinhOf(1 / std::sqrt(e2)) / n);
         prototype.g[0] *= std::sqrt(1 + e2) / std::sqrt(1 + p * p);
         if (order % 2 == 0) {
             prototype.g[0] /= 1 + e2;
@@ -149,9 +163,8 @@ Prototype singlyTerminatedPrototype(AllPole approximation, int order, double rip
         }
     }
     for (int k = 1; k < order; ++k) {
-        const double half = k * std::numbers::pi / (2 * n);
-        const double c = std::cos(half);
-        const double s = std::sin(half);
+        const double c = sinOfPiTimes(order - k, 2 * order);  // cos(k pi / 2n)
+        const double s = sinOfPiTimes(k, 2 * order);
         const double b = s * s * (p * p + (chebyshev ? c * c : 0));
         prototype.g[static_cast<std::size_t>(k)] = a(k) * a(k + 1) / (b * prototype.g[static_cast<std::size_t>(k - 1)]);
     }

@@ -28,8 +28,8 @@
 //   even orders);   g_k g_(k+1) = a_k a_(k+1) / (sin^2(k pi / 2n) (p^2 + c cos^2(k pi / 2n))).
 // The first element is a series inductor: a shunt capacitor across an ideal source would do nothing.
 //
-// The values use the C library's sin, cos, sinh, asinh, pow and expm1, which may differ in the last
-// bit between systems.
+// The transcendental values come from the double-double's functions (double_double_math.h), rounded
+// to doubles, so that every platform gives the same bits.
 //
 //   allPolePrototype(AllPole::Butterworth, 3, 0, 1).g   -> {1, 2, 1}
 //   allPolePrototype(AllPole::Chebyshev, 3, 0.5, 1).g   -> {1.5963, 1.0967, 1.5963} (rounded)
