@@ -31,6 +31,7 @@ public:
         PartNotPositive,
         PartUnderflowed,
         FrequencyOrLoadNotPositive,
+        QualityNotPositive,
         UnsupportedArm,
         NoCutoff,
         OutOfStandardRange,

@@ -48,6 +48,10 @@ constexpr Message kMessages[] = {
     {Problem::FrequencyOrLoadNotPositive, Fault::Circuit,
      "The filter cannot be analysed: the frequency and the load must be positive",
      "Фильтр нельзя проанализировать: частота и нагрузка должны быть положительными"},
+    {Problem::QualityNotPositive, Fault::Circuit,
+     "The filter cannot be analysed: a quality factor must be positive and finite (or 0 for ideal parts)",
+     "Фильтр нельзя проанализировать: добротность должна быть положительной и конечной (или 0 для "
+     "идеальных элементов)"},
     {Problem::UnsupportedArm, Fault::Circuit,
      "The filter cannot be analysed: only ladders of series inductors and shunt capacitors are",
      "Фильтр нельзя проанализировать: анализ принимает лестницы только из последовательных катушек и "

@@ -36,6 +36,10 @@ void checkCircuit(const LadderCircuit& circuit) {
     if (!std::isfinite(circuit.sourceOhms) || circuit.sourceOhms < 0) {
         throw AnalysisError(AnalysisError::Problem::SourceNegative, {}, OptionField::SourceOhms);
     }
+    // 0 is an ideal part; a loss needs a Q it can divide by.
+    for (const double q : {circuit.inductorQ, circuit.capacitorQ}) {
+        if (q != 0 && !positiveFinite(q)) throw AnalysisError(AnalysisError::Problem::QualityNotPositive);
+    }
 }
 
 bool isInductor(Element element) { return element == Element::L1 || element == Element::L2; }
@@ -92,6 +96,14 @@ LadderCircuit withValues(const LadderCircuit& circuit, const std::vector<double>
     for (CircuitArm& arm : other.arms) {
         for (CircuitPart& part : arm.parts) part.value = *value++;
     }
+    checkCircuit(other);
+    return other;
+}
+
+LadderCircuit withQuality(const LadderCircuit& circuit, double inductorQ, double capacitorQ) {
+    LadderCircuit other = circuit;
+    other.inductorQ = inductorQ;
+    other.capacitorQ = capacitorQ;
     checkCircuit(other);
     return other;
 }
