@@ -39,6 +39,7 @@ void validateOptions(const AnalysisOptions& options, double designHz) {
     if (options.samples < 1 || options.samples > kMaxSamples) {
         throw AnalysisError(AnalysisError::Problem::SamplesOutOfRange);
     }
+    if (options.mask) checkMask(*options.mask);
 }
 
 }  // namespace zvenar::analysis

@@ -26,6 +26,8 @@ struct AnalysisOptions {
     std::optional<double> tolerancePercent;  // default: the series' own, or kDefaultTolerancePercent
     int samples = kDefaultSamples;
     std::uint64_t seed = kDefaultSeed;
+    // The tolerance's mask, if any: its yield is the share of the samples that meet it.
+    std::optional<ResponseMask> mask;
 };
 
 // AnalysisError with a message naming the option when one is out of its range:
@@ -34,6 +36,7 @@ struct AnalysisOptions {
 //   "The frequency range must lie within 10^-12 to 10^12 times the cutoff frequency",
 //   "The number of points must be 2 to 10000", "The tolerance must be 0 to 50 %",
 //   "The number of samples must be 1 to 100000". (The source resistance is the circuit's.)
+// A mask that is none is the caller's fault, not the user's: std::invalid_argument (checkMask).
 // designHz is the design's frequency, for the defaults and the range check.
 void validateOptions(const AnalysisOptions& options, double designHz);
 

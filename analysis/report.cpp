@@ -49,7 +49,7 @@ FilterReport analyseFilter(const LadderCircuit& designed, const AnalysisOptions&
     }
     if (withTolerance) {
         report.tolerance = toleranceAnalysis(report.nominal(), report.tolerancePercent, options.samples, options.seed,
-                                             report.frequenciesHz);
+                                             report.frequenciesHz, options.mask);
     }
     return report;
 }

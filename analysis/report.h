@@ -42,7 +42,8 @@ struct FilterReport {
     std::vector<ResponsePoint> standardResponse;
     std::optional<double> standardCutoffHz;
 
-    // Around the nominal circuit: the standard parts with a series, the designed ones without.
+    // Around the nominal circuit: the standard parts with a series, the designed ones without; with the
+    // options' mask, the share of its circuits that meet it.
     ToleranceResult tolerance;
 
     const LadderCircuit& nominal() const { return standard ? *standard : designed; }

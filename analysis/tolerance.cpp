@@ -35,7 +35,7 @@ double unscaled(double value) { return value; }
 }  // namespace
 
 ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
-                                  const std::vector<double>& frequenciesHz) {
+                                  const std::vector<double>& frequenciesHz, const std::optional<ResponseMask>& mask) {
     SplitMix64 random(seed);
     const double spread = tolerancePercent / 100;
     const std::size_t count = static_cast<std::size_t>(samples);
@@ -47,6 +47,9 @@ ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerance
     // |H|^2 by sample, then frequency; the percentiles are taken of these and only they are turned into
     // dB, which keeps their order.
     std::vector<double> magnitudes(frequenciesHz.size() * count);
+    const std::optional<MaskSamples> maskSampled =
+        mask ? std::optional<MaskSamples>(maskSamples(*mask, frequenciesHz)) : std::nullopt;
+    std::size_t metMask = 0;
     for (std::size_t sample = 0; sample < count; ++sample) {
         auto value = nominalValues.begin();
         for (CircuitArm& arm : circuit.arms) {
@@ -54,12 +57,14 @@ ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerance
         }
         cutoffs[sample] = cutoffHz(circuit);
         squaredMagnitudes(circuit, frequenciesHz, magnitudes.data() + sample * frequenciesHz.size());
+        if (maskSampled && meetsMask(circuit, *maskSampled)) ++metMask;
     }
     ToleranceResult result;
     result.samples = samples;
     result.cutoffP5Hz = percentileOf(cutoffs, 0.05, unscaled);
     result.cutoffP50Hz = percentileOf(cutoffs, 0.50, unscaled);
     result.cutoffP95Hz = percentileOf(cutoffs, 0.95, unscaled);
+    if (maskSampled) result.maskYield = static_cast<double>(metMask) / static_cast<double>(count);
     result.bandLowDb.resize(frequenciesHz.size());
     result.bandHighDb.resize(frequenciesHz.size());
     std::vector<double> atFrequency(count);

@@ -4,12 +4,15 @@
 // circuits with every compiler and in the page: SplitMix64 from the seed, a double in [0, 1) from its
 // top 53 bits, and the factor 1 + t/100 * (2u - 1). Sample k draws one number per part from the
 // source side (L1, C1, L2, C2) before sample k + 1 draws any. Percentiles interpolate linearly between
-// the sorted values: p of N values is at position p * (N - 1).
+// the sorted values: p of N values is at position p * (N - 1). With a mask (response_mask.h), each of
+// the same circuits is checked against it too, which draws no number of its own.
 #pragma once
 
 #include "ladder_circuit.h"
+#include "response_mask.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zvenar::analysis {
@@ -33,6 +36,8 @@ struct ToleranceResult {
     // At each of the given frequencies, the 5th and 95th percentile of |H| in dB.
     std::vector<double> bandLowDb;
     std::vector<double> bandHighDb;
+    // With a mask: the share of the samples that meet it, 0 to 1.
+    std::optional<double> maskYield;
 };
 
 inline constexpr std::uint64_t kDefaultSeed = 1;
@@ -41,7 +46,9 @@ inline constexpr std::uint64_t kDefaultSeed = 1;
 // two values it lies between before they are interpolated (|H|^2 to dB).
 double percentileOf(std::vector<double>& values, double p, double (*scale)(double));
 
+// The mask, if any, is sampled with frequenciesHz as its grid (maskSamples).
 ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
-                                  const std::vector<double>& frequenciesHz);
+                                  const std::vector<double>& frequenciesHz,
+                                  const std::optional<ResponseMask>& mask = std::nullopt);
 
 }  // namespace zvenar::analysis
