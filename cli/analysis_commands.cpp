@@ -6,6 +6,7 @@
 #include "analysis/number_format.h"
 #include "analysis/plot.h"
 #include "analysis/report.h"
+#include "analysis/response_mask.h"
 #include "calc/ladder_design.h"
 #include "design_command.h"
 #include "json_writer.h"
@@ -138,7 +139,10 @@ std::string toleranceText(const FilterReport& report, char32_t decimalMark) {
     return "samples\t" + std::to_string(result.samples) + "\n" +  //
            "cutoff_p5\t" + hz(result.cutoffP5Hz) + "\n" +         //
            "cutoff_p50\t" + hz(result.cutoffP50Hz) + "\n" +       //
-           "cutoff_p95\t" + hz(result.cutoffP95Hz) + "\n";
+           "cutoff_p95\t" + hz(result.cutoffP95Hz) + "\n" +
+           (result.maskYield
+                ? "mask_yield\t" + analysis::significantText(*result.maskYield, kValueDigits, decimalMark) + "\n"
+                : std::string());
 }
 
 std::string toleranceJson(int order, const FilterReport& report) {
@@ -150,6 +154,7 @@ std::string toleranceJson(int order, const FilterReport& report) {
     json.key("cutoff_p5_hz").number(result.cutoffP5Hz);
     json.key("cutoff_p50_hz").number(result.cutoffP50Hz);
     json.key("cutoff_p95_hz").number(result.cutoffP95Hz);
+    if (result.maskYield) json.key("mask_yield").number(*result.maskYield);
     return endDocument(json);
 }
 
@@ -175,10 +180,35 @@ analysis::LadderCircuit circuitOf(AnalysisRequest& request, char32_t decimalMark
     return analysis::ladderCircuitOf(design, request.sourceOhms);
 }
 
+// The tolerance's mask from --stopband and --stopband-attenuation (analysis::cutoffMask): the
+// passband up to the designed circuit's own -3 dB frequency, the stop band from above it to the
+// range's end.
+std::optional<analysis::ResponseMask> maskOf(const AnalysisRequest& request, const analysis::LadderCircuit& circuit,
+                                             char32_t decimalMark) {
+    if (!request.stopbandHz || !request.stopbandAttenuationDb) return std::nullopt;
+    // The options first, so that a bad one is named as it would be without a mask.
+    const double designHz = circuit.referenceHz;
+    analysis::validateOptions(request.options, designHz);
+    const double fromHz = analysis::fromHzOf(request.options, designHz);
+    const double toHz = analysis::toHzOf(request.options, designHz);
+    const double cutoffHz = analysis::cutoffHz(circuit);
+    const auto hz = [decimalMark](double number) {
+        return analysis::significantText(number, kValueDigits, decimalMark) + " Hz";
+    };
+    if (!(*request.stopbandHz > cutoffHz)) {
+        throw OptionError("--stopband must lie above the design's -3 dB frequency, " + hz(cutoffHz));
+    }
+    if (*request.stopbandHz > toHz) {
+        throw OptionError("--stopband must not lie beyond the end of the range, " + hz(toHz));
+    }
+    return analysis::cutoffMask(circuit, fromHz, cutoffHz, *request.stopbandHz, toHz, *request.stopbandAttenuationDb);
+}
+
 }  // namespace
 
 std::string runAnalysisRequest(AnalysisRequest request, char32_t decimalMark) {
     const analysis::LadderCircuit circuit = circuitOf(request, decimalMark);
+    request.options.mask = maskOf(request, circuit, decimalMark);
     // The plot is the window's: with the tolerance band, at the tolerance the window opens with.
     const bool withTolerance = request.command == AnalysisCommand::Tolerance ||
                                (request.command == AnalysisCommand::Response && request.format == OutputFormat::Svg);

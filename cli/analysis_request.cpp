@@ -13,7 +13,20 @@
 namespace zvenar::cli {
 namespace {
 
-enum class Option { From, To, Points, Series, SourceResistance, Tolerance, Samples, Seed, Format, Count };
+enum class Option {
+    From,
+    To,
+    Points,
+    Series,
+    SourceResistance,
+    Tolerance,
+    Samples,
+    Seed,
+    Stopband,
+    StopbandAttenuation,
+    Format,
+    Count
+};
 
 struct OptionName {
     std::string_view name;
@@ -29,6 +42,8 @@ constexpr OptionName kOptions[] = {
     {"--tolerance", Option::Tolerance},
     {"--samples", Option::Samples},
     {"--seed", Option::Seed},
+    {"--stopband", Option::Stopband},
+    {"--stopband-attenuation", Option::StopbandAttenuation},
     {"--format", Option::Format},
 };
 
@@ -61,7 +76,8 @@ bool takes(AnalysisCommand command, Option option) {
         case AnalysisCommand::Parts: return option == Option::Series || option == Option::Format;
         case AnalysisCommand::Tolerance:
             return option == Option::Series || option == Option::Tolerance || option == Option::Samples ||
-                   option == Option::Seed || option == Option::SourceResistance || option == Option::Format;
+                   option == Option::Seed || option == Option::SourceResistance || option == Option::Stopband ||
+                   option == Option::StopbandAttenuation || option == Option::Format;
         case AnalysisCommand::Netlist: return option == Option::Series || option == Option::SourceResistance;
     }
     return false;
@@ -92,6 +108,15 @@ OutputFormat readFormat(AnalysisCommand command, std::string_view text) {
     }
     throw OptionError("--format of " + std::string(nameOf(command)) + " must be " +
                       (response ? "csv, json or svg" : "text or json") + ", not " + quoted(text));
+}
+
+// A frequency or an attenuation of the mask: a number above 0 (how far above is the design's to say).
+double readAbove0(std::string_view option, std::string_view text, char32_t decimalMark, std::string_view unit) {
+    const double value = readNumber(option, text, decimalMark);
+    if (!(value > 0)) {
+        badValue(option, text, "is not above 0 " + std::string(unit));
+    }
+    return value;
 }
 
 analysis::Series readSeries(std::string_view text) {
@@ -188,9 +213,18 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
             case Option::Tolerance: options.tolerancePercent = readNumber(name, value, decimalMark); break;
             case Option::Samples: options.samples = readCount(name, value); break;
             case Option::Seed: options.seed = readSeed(name, value); break;
+            case Option::Stopband: request.stopbandHz = readAbove0(name, value, decimalMark, "Hz"); break;
+            case Option::StopbandAttenuation:
+                request.stopbandAttenuationDb = readAbove0(name, value, decimalMark, "dB");
+                break;
             case Option::Format: request.format = readFormat(*command, value); break;
             case Option::Count: break;
         }
+    }
+    // A stop band without its attenuation, or the other way round, is no mask.
+    if (request.stopbandHz.has_value() != request.stopbandAttenuationDb.has_value()) {
+        throw OptionError(request.stopbandHz ? "--stopband needs --stopband-attenuation"
+                                             : "--stopband-attenuation needs --stopband");
     }
     if (*command == AnalysisCommand::Parts && !options.series) {
         throw OptionError("parts needs --series");

@@ -4,7 +4,7 @@
 //             [--source-resistance OHMS] [--format csv|json|svg]
 //   parts     ORDER FREQUENCY RESISTANCE --series S [--format text|json]
 //   tolerance ORDER FREQUENCY RESISTANCE [--series S] [--tolerance PCT] [--samples N] [--seed N]
-//             [--source-resistance OHMS] [--format text|json]
+//             [--source-resistance OHMS] [--stopband HZ --stopband-attenuation DB] [--format text|json]
 //   netlist   ORDER FREQUENCY RESISTANCE [--series S] [--source-resistance OHMS]
 //
 // The three design texts come first, as typed (the calculation reads them later); or, in their place,
@@ -38,6 +38,10 @@ struct AnalysisRequest {
     std::string resistanceText;
     analysis::AnalysisOptions options;
     double sourceOhms = 0;  // the circuit's source resistance
+    // The tolerance's mask, both or neither: the stop band from stopbandHz to the range's end, each
+    // above 0 (analysis_commands.h says the rest).
+    std::optional<double> stopbandHz;
+    std::optional<double> stopbandAttenuationDb;
     // The designer's ladder in place of ORDER FREQUENCY RESISTANCE, its options among the command's;
     // order is then the design's, once designed.
     std::optional<DesignRequest> design;
@@ -53,7 +57,8 @@ bool isAnalysisOption(std::string_view word);
 // args[0] is the command's name, then ORDER FREQUENCY RESISTANCE and the options. OptionError for:
 // an unknown command name, fewer than three design arguments, an ORDER other than 1 to 4, an argument
 // that is not an option, an unknown option, one the command does not take, one given twice, one
-// without its value, a value that does not read, and parts without --series.
+// without its value, a value that does not read, a stop band or its attenuation not above 0 or one
+// without the other, and parts without --series.
 AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, char32_t decimalMark);
 
 }  // namespace zvenar::cli

@@ -81,9 +81,12 @@ void checkOutput(const AnalysisRequest& request, const std::string& out) {
             }
             return;
         case AnalysisCommand::Tolerance:
-            check(lines.size() == 4 && lines[0] == "samples\t" + std::to_string(request.options.samples));
+            // With a mask, its yield last.
+            check(lines.size() == (request.stopbandHz ? 5u : 4u) &&
+                  lines[0] == "samples\t" + std::to_string(request.options.samples));
             check(lines[1].starts_with("cutoff_p5\t") && lines[2].starts_with("cutoff_p50\t") &&
                   lines[3].starts_with("cutoff_p95\t"));
+            check(!request.stopbandHz || lines[4].starts_with("mask_yield\t"));
             return;
         case AnalysisCommand::Netlist: check(out.ends_with("\n.end\n")); return;
     }
