@@ -1,10 +1,13 @@
 #include "response.h"
 
 #include "analysis_error.h"
+#include "chain_matrix.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 namespace zvenar::analysis {
@@ -19,16 +22,25 @@ struct Denominator {
     double referenceOmega = 0;
 };
 
-// The one part of an arm these polynomials take: a series inductor or a shunt capacitor.
-const CircuitPart& reactancePart(const CircuitArm& arm) {
+bool isReactanceArm(const CircuitArm& arm) {
     const bool seriesInductor =
         arm.place == ArmPlace::Series && arm.parts.size() == 1 && arm.parts.front().kind == PartKind::Inductor;
     const bool shuntCapacitor =
         arm.place == ArmPlace::Shunt && arm.parts.size() == 1 && arm.parts.front().kind == PartKind::Capacitor;
-    if (!seriesInductor && !shuntCapacitor) {
-        throw AnalysisError(AnalysisError::Problem::UnsupportedArm);
-    }
+    return seriesInductor || shuntCapacitor;
+}
+
+// The one part of an arm these polynomials take: a series inductor or a shunt capacitor.
+const CircuitPart& reactancePart(const CircuitArm& arm) {
+    if (!isReactanceArm(arm)) throw AnalysisError(AnalysisError::Problem::UnsupportedArm);
     return arm.parts.front();
+}
+
+// The polynomial path's ladders: ideal series inductors and shunt capacitors, every other ladder
+// the chain matrix's.
+bool isPolynomialLadder(const LadderCircuit& circuit) {
+    return circuit.inductorQ == 0 && circuit.capacitorQ == 0 &&
+           std::all_of(circuit.arms.begin(), circuit.arms.end(), isReactanceArm);
 }
 
 Denominator denominatorOf(const LadderCircuit& circuit) {
@@ -119,11 +131,171 @@ double dividedPhaseDeg(const LadderCircuit& circuit, double x) {
     return angle * (180 / std::numbers::pi);
 }
 
+// The general path: any arm, finite Q, from the chain matrix (chain_matrix.h).
+
+// |H|^2; exactly 0 where an arm is open or short.
+double chainSquaredMagnitude(const LadderCircuit& circuit, double frequencyHz) {
+    const Transfer t = transferAt(circuit, frequencyHz);
+    return t.blocked ? 0 : std::norm(t.numerator) / std::norm(t.denominator);
+}
+
+// The angle of P / (Q) as one number within (-pi, pi]: arg(P conj(Q)).
+double angleOf(Complex p, Complex q) { return std::arg(p * std::conj(q)); }
+
+// The ratio p / q scaled by one real number, so that a long ladder's products stay near 1.
+void rescale(Complex& p, Complex& q) {
+    const double largest = std::max({std::abs(p.real()), std::abs(p.imag()), std::abs(q.real()), std::abs(q.imag())});
+    if (largest > 0 && std::isfinite(largest)) {
+        p /= largest;
+        q /= largest;
+    }
+}
+
+// The phase of H in radians as the sum of its voltage dividers, as dividedPhaseDeg, for any arm: the
+// impedance Z = P / Q beyond each series arm z = n / m divides by Z / (z + Z) = P m / (n Q + P m),
+// whose angle lies within (-180, 180) degrees while z is finite (Re Z > 0); a shunt arm y = n / m
+// makes Z = P m / (Q m + n P) and divides nothing. Where a series arm's z passes through infinity, or a
+// shunt arm's y does, H has a zero on the jw axis and the divider's angle jumps by +180 degrees (a
+// lossless arm's reactance rises with frequency, from +j infinity to -j infinity at its pole).
+double dividedPhaseRadians(const LadderCircuit& circuit, double x) {
+    Complex p = 1, q = 1;  // the load, in its own units
+    double angle = 0;
+    for (auto arm = circuit.arms.rbegin(); arm != circuit.arms.rend(); ++arm) {
+        const ArmImmittance r = armImmittanceAt(*arm, circuit, x);
+        if (arm->place == ArmPlace::Series) {
+            const Complex divided = p * r.denominator, whole = r.numerator * q + divided;
+            double a = angleOf(divided, whole);
+            // Beyond 90 degrees either way z's and Z's reactances have opposite signs, and then
+            // (Re Z > 0) the angle has the sign opposite to z's reactance: which rounding loses deep
+            // in a lossless stop band, where Re Z is below the last digit of |Z| and the angle near
+            // 180 degrees. z's own reactance is not lost.
+            const double reactance = (r.numerator * std::conj(r.denominator)).imag();
+            if (a > std::numbers::pi / 2 && reactance > 0) a -= 2 * std::numbers::pi;
+            if (a < -std::numbers::pi / 2 && reactance < 0) a += 2 * std::numbers::pi;
+            angle += a;
+            p = whole;
+            q = r.denominator * q;
+        } else {
+            const Complex shunted = p * r.denominator;
+            q = q * r.denominator + r.numerator * p;
+            p = shunted;
+        }
+        rescale(p, q);
+    }
+    const double rs = circuit.sourceOhms / circuit.loadOhms;
+    if (rs > 0) angle += angleOf(p, rs * q + p);
+    return angle;
+}
+
+ResponsePoint chainResponseAt(const LadderCircuit& circuit, double frequencyHz) {
+    const double omega = 2 * std::numbers::pi * circuit.referenceHz;
+    TransferAndPhaseSlope t = transferAndPhaseSlopeAt(circuit, frequencyHz);
+    ResponsePoint point{frequencyHz, 0, 0, 0};
+    point.magnitudeDb = t.transfer.blocked ? -std::numeric_limits<double>::infinity()
+                                           : decibelsOfSquaredMagnitude(std::norm(t.transfer.numerator) /
+                                                                        std::norm(t.transfer.denominator));
+    // At a zero on the jw axis itself the phase has no value: it is taken from the next frequency
+    // below (the double before), as is the group delay, whose impulse there has no finite value.
+    double at = frequencyHz;
+    for (int k = 0; k < 4 && t.transfer.blocked; ++k) {
+        at = std::nextafter(at, 0.0);
+        t = transferAndPhaseSlopeAt(circuit, at);
+    }
+    const Complex num = t.transfer.numerator, den = t.transfer.denominator;
+    const double x = at / circuit.referenceHz;
+    const double divided = dividedPhaseRadians(circuit, x);
+    // The angle of H itself where it has one, its whole turns from the dividers; a divisor that
+    // underflowed far in a stop band leaves only the dividers.
+    double phase = divided;
+    if (num != Complex(0)) {
+        const double angle = angleOf(num, den);
+        phase = angle + 2 * std::numbers::pi * std::round((divided - angle) / (2 * std::numbers::pi));
+    }
+    point.phaseDeg = phase * (180 / std::numbers::pi);
+    point.groupDelaySeconds = -t.phaseSlope / omega;
+    return point;
+}
+
+// Whether an arm conducts at DC, its parts ideal: an inductor does, a capacitor does not; of parts in
+// series all must, of parts in parallel one must.
+bool conductsAtDc(const CircuitArm& arm) {
+    const bool inSeries = arm.join == PartJoin::Series;
+    const auto inductor = [](const CircuitPart& part) { return part.kind == PartKind::Inductor; };
+    // A branch of several parts is joined the other way from its arm: in parallel within a series
+    // arm, in series within a parallel one.
+    const auto branchConducts = [&](const CircuitPart& first) {
+        if (first.branch == 0) return inductor(first);
+        bool any = false, all = true;
+        for (const CircuitPart& part : arm.parts) {
+            if (part.branch != first.branch) continue;
+            any = any || inductor(part);
+            all = all && inductor(part);
+        }
+        return inSeries ? any : all;
+    };
+    // Each part stands for its branch.
+    return inSeries ? std::all_of(arm.parts.begin(), arm.parts.end(), branchConducts)
+                    : std::any_of(arm.parts.begin(), arm.parts.end(), branchConducts);
+}
+
+// A ladder passes DC when every series arm conducts at DC and no shunt arm does (losses aside: a
+// lossy capacitor's resistance lowers the level of a low-pass, it does not make it a high-pass).
+bool passesDc(const LadderCircuit& circuit) {
+    return std::all_of(circuit.arms.begin(), circuit.arms.end(), [](const CircuitArm& arm) {
+        return conductsAtDc(arm) == (arm.place == ArmPlace::Series);
+    });
+}
+
+// The lowest x at which `beyond` becomes true scanning upward from where it is false: found by the
+// scan and the bisection of cutoffHzWithinRange.
+template <typename Beyond>
+std::optional<double> firstCrossing(const Beyond& beyond) {
+    constexpr double lowest = 1 / kWidestRatio, highest = kWidestRatio;
+    constexpr double step = 1.0442737824274138403;  // 2^(1/16)
+    double low = 1.0 / 16;
+    while (beyond(low)) {
+        low /= 2;
+        if (low < lowest) return std::nullopt;
+    }
+    double high = low * step;
+    while (!beyond(high)) {
+        low = high;
+        high *= step;
+        if (high > highest) return std::nullopt;
+    }
+    for (;;) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high) break;
+        (beyond(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+std::optional<double> chainCutoffHz(const LadderCircuit& circuit) {
+    const double rs = circuit.sourceOhms / circuit.loadOhms;
+    // |H| = (R / (R + Rs)) / sqrt 2.
+    const double level = 0.5 / ((1 + rs) * (1 + rs));
+    const double f = circuit.referenceHz;
+    const auto squared = [&](double x) { return chainSquaredMagnitude(circuit, x * f); };
+    std::optional<double> x;
+    if (passesDc(circuit)) {
+        x = firstCrossing([&](double at) { return squared(at) <= level; });
+    } else {
+        x = firstCrossing([&](double at) { return squared(at) >= level; });
+    }
+    if (x) return *x * f;
+    return std::nullopt;
+}
+
 }  // namespace
 
 double decibelsOfSquaredMagnitude(double squaredMagnitude) { return 10 * std::log10(squaredMagnitude); }
 
 void squaredMagnitudes(const LadderCircuit& circuit, const std::vector<double>& frequenciesHz, double* out) {
+    if (!isPolynomialLadder(circuit)) {
+        for (const double f : frequenciesHz) *out++ = chainSquaredMagnitude(circuit, f);
+        return;
+    }
     const Denominator denominator = denominatorOf(circuit);
     for (const double f : frequenciesHz) *out++ = 1 / squaredModulus(denominator, f / circuit.referenceHz);
 }
@@ -140,6 +312,7 @@ std::vector<double> logSpacedFrequencies(double fromHz, double toHz, int points)
 }
 
 ResponsePoint responseAt(const LadderCircuit& circuit, double frequencyHz) {
+    if (!isPolynomialLadder(circuit)) return chainResponseAt(circuit, frequencyHz);
     const Denominator denominator = denominatorOf(circuit);
     const Value v = valueAt(denominator, frequencyHz / circuit.referenceHz);
     const double modulus2 = v.re * v.re + v.im * v.im;
@@ -162,10 +335,12 @@ std::vector<ResponsePoint> response(const LadderCircuit& circuit, const std::vec
 }
 
 double magnitudeDbAt(const LadderCircuit& circuit, double frequencyHz) {
+    if (!isPolynomialLadder(circuit)) return decibelsOfSquaredMagnitude(chainSquaredMagnitude(circuit, frequencyHz));
     return decibelsOf(squaredModulus(denominatorOf(circuit), frequencyHz / circuit.referenceHz));
 }
 
 std::optional<double> cutoffHzWithinRange(const LadderCircuit& circuit) {
+    if (!isPolynomialLadder(circuit)) return chainCutoffHz(circuit);
     const Denominator denominator = denominatorOf(circuit);
     // |H| = |H(0)| / sqrt 2 where |D|^2 = 2 D(0)^2.
     const double level = 2 * denominator.d[0] * denominator.d[0];

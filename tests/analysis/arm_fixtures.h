@@ -96,7 +96,7 @@ inline std::vector<LadderCircuit> mixedLadders() {
         circuitOf({shuntC(c(1.1), "C1"), tank(ArmPlace::Series, l(1.2), c(0.15), "2"), shuntC(c(1.1), "C3")}, r, 2 * r,
                   f0, 0, 200),
         circuitOf({parallelOfSeriesBranch(ArmPlace::Series, l(0.3), c(3), l(2), c(0.6), "1"),
-                   seriesOfParallelBranch(ArmPlace::Shunt, l(0.25), c(4), l(0.9), c(1.2), "2"), seriesL(l(0.8), "L3")},
+                   seriesOfParallelBranch(ArmPlace::Shunt, l(0.25), c(3.2), l(0.9), c(1.2), "2"), seriesL(l(0.8), "L3")},
                   r, r / 2, f0, 60, 300),
     };
 }
