@@ -34,6 +34,7 @@ public:
         QualityNotPositive,
         UnsupportedArm,
         NoCutoff,
+        NoPortReference,
         OutOfStandardRange,
     };
     // What is at fault: a value the user chose for the analysis or the circuit itself.

@@ -58,6 +58,11 @@ constexpr Message kMessages[] = {
      "параллельных конденсаторов"},
     {Problem::NoCutoff, Fault::Circuit, "The filter has no -3 dB frequency within its range",
      "У фильтра нет частоты среза по уровню −3 дБ в пределах расчёта"},
+    {Problem::NoPortReference, Fault::Circuit,
+     "The filter has no S-parameters behind an ideal source: port 1 needs a source resistance above 0 as its "
+     "reference",
+     "У фильтра нет S-параметров за идеальным источником: опорным сопротивлением порта 1 служит сопротивление "
+     "источника, и оно должно быть больше 0"},
     {Problem::OutOfStandardRange, Fault::Circuit, "The value is out of range for standard values",
      "Значение вне диапазона стандартных номиналов"},
 };

@@ -7,12 +7,15 @@
 #include "analysis/plot.h"
 #include "analysis/report.h"
 #include "analysis/response_mask.h"
+#include "analysis/touchstone.h"
 #include "calc/ladder_design.h"
 #include "design_command.h"
 #include "json_writer.h"
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zvenar::cli {
 namespace {
@@ -177,7 +180,7 @@ analysis::LadderCircuit circuitOf(AnalysisRequest& request, char32_t decimalMark
     }
     const LadderDesign design =
         CalculateLadderDesign(request.order, request.frequencyText, request.resistanceText, decimalMark);
-    return analysis::ladderCircuitOf(design, request.sourceOhms);
+    return analysis::ladderCircuitOf(design, request.sourceIsLoad ? design.loadOhms : request.sourceOhms);
 }
 
 // The tolerance's mask from --stopband and --stopband-attenuation (analysis::cutoffMask): the
@@ -204,10 +207,24 @@ std::optional<analysis::ResponseMask> maskOf(const AnalysisRequest& request, con
     return analysis::cutoffMask(circuit, fromHz, cutoffHz, *request.stopbandHz, toHz, *request.stopbandAttenuationDb);
 }
 
+// The two-port's S-parameters over the response's grid, from the chain matrix alone (no response
+// is needed): the options checked as the response checks them, then the references.
+std::string touchstone(const AnalysisRequest& request, const analysis::LadderCircuit& circuit) {
+    const double designHz = circuit.referenceHz;
+    analysis::validateOptions(request.options, designHz);
+    const std::vector<double> frequencies =
+        analysis::logSpacedFrequencies(analysis::fromHzOf(request.options, designHz),
+                                       analysis::toHzOf(request.options, designHz), request.options.points);
+    const std::string title = "Zvenar LC ladder, order " + std::to_string(request.order) + ", " +
+                              request.frequencyText + " Hz, " + request.resistanceText + " ohms";
+    return analysis::touchstoneFile(circuit, frequencies, title);
+}
+
 }  // namespace
 
 std::string runAnalysisRequest(AnalysisRequest request, char32_t decimalMark) {
     const analysis::LadderCircuit circuit = circuitOf(request, decimalMark);
+    if (request.command == AnalysisCommand::Touchstone) return touchstone(request, circuit);
     request.options.mask = maskOf(request, circuit, decimalMark);
     // The plot is the window's: with the tolerance band, at the tolerance the window opens with.
     const bool withTolerance = request.command == AnalysisCommand::Tolerance ||
@@ -219,7 +236,8 @@ std::string runAnalysisRequest(AnalysisRequest request, char32_t decimalMark) {
         case AnalysisCommand::Parts: return json ? partsJson(request.order, report) : partsText(report, decimalMark);
         case AnalysisCommand::Tolerance:
             return json ? toleranceJson(request.order, report) : toleranceText(report, decimalMark);
-        case AnalysisCommand::Netlist: break;
+        case AnalysisCommand::Netlist:
+        case AnalysisCommand::Touchstone: break;  // written above, without the report
     }
     return netlist(request, report);
 }

@@ -57,6 +57,7 @@ constexpr CommandName kCommands[] = {
     {"parts", AnalysisCommand::Parts},
     {"tolerance", AnalysisCommand::Tolerance},
     {"netlist", AnalysisCommand::Netlist},
+    {"touchstone", AnalysisCommand::Touchstone},
 };
 
 std::string_view nameOf(AnalysisCommand command) {
@@ -79,6 +80,9 @@ bool takes(AnalysisCommand command, Option option) {
                    option == Option::Seed || option == Option::SourceResistance || option == Option::Stopband ||
                    option == Option::StopbandAttenuation || option == Option::Format;
         case AnalysisCommand::Netlist: return option == Option::Series || option == Option::SourceResistance;
+        case AnalysisCommand::Touchstone:
+            return option == Option::From || option == Option::To || option == Option::Points ||
+                   option == Option::SourceResistance;
     }
     return false;
 }
@@ -221,6 +225,8 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
             case Option::Count: break;
         }
     }
+    request.sourceIsLoad = *command == AnalysisCommand::Touchstone && !request.design &&
+                           !given[static_cast<std::size_t>(Option::SourceResistance)];
     // A stop band without its attenuation, or the other way round, is no mask.
     if (request.stopbandHz.has_value() != request.stopbandAttenuationDb.has_value()) {
         throw OptionError(request.stopbandHz ? "--stopband needs --stopband-attenuation"

@@ -6,6 +6,7 @@
 //   tolerance ORDER FREQUENCY RESISTANCE [--series S] [--tolerance PCT] [--samples N] [--seed N]
 //             [--source-resistance OHMS] [--stopband HZ --stopband-attenuation DB] [--format text|json]
 //   netlist   ORDER FREQUENCY RESISTANCE [--series S] [--source-resistance OHMS]
+//   touchstone ORDER FREQUENCY RESISTANCE [--from HZ] [--to HZ] [--points N] [--source-resistance OHMS]
 //
 // The three design texts come first, as typed (the calculation reads them later); or, in their place,
 // the options of a design of the designer (design_request.h), among the command's own. The options follow
@@ -29,7 +30,7 @@
 
 namespace zvenar::cli {
 
-enum class AnalysisCommand { Response, Parts, Tolerance, Netlist };
+enum class AnalysisCommand { Response, Parts, Tolerance, Netlist, Touchstone };
 
 struct AnalysisRequest {
     AnalysisCommand command = AnalysisCommand::Response;
@@ -38,6 +39,9 @@ struct AnalysisRequest {
     std::string resistanceText;
     analysis::AnalysisOptions options;
     double sourceOhms = 0;  // the circuit's source resistance
+    // touchstone without --source-resistance: the source's resistance is the load's, the references of
+    // a two-port between equal terminations (sourceOhms is then unused).
+    bool sourceIsLoad = false;
     // The tolerance's mask, both or neither: the stop band from stopbandHz to the range's end, each
     // above 0 (analysis_commands.h says the rest).
     std::optional<double> stopbandHz;
@@ -49,7 +53,7 @@ struct AnalysisRequest {
     OutputFormat format = OutputFormat::Csv;
 };
 
-// "response", "parts", "tolerance", "netlist"; std::nullopt for any other word.
+// "response", "parts", "tolerance", "netlist", "touchstone"; std::nullopt for any other word.
 std::optional<AnalysisCommand> analysisCommandNamed(std::string_view word);
 // Whether a word is the name of an analysis command's option ("--series", not "--series=E6").
 bool isAnalysisOption(std::string_view word);

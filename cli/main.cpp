@@ -7,7 +7,8 @@
 //       reads lines "ORDER<TAB>FREQUENCY<TAB>RESISTANCE" from standard input and writes one line for
 //       each: the element texts joined by TAB, or "error<TAB>CLASS<TAB>MESSAGE" with the message as
 //       the program's error box shows it. A trailing CR (CRLF input) is ignored.
-//   zvenar-cli [--decimal-mark C] response|parts|tolerance|netlist ORDER FREQUENCY RESISTANCE [OPTIONS]
+//   zvenar-cli [--decimal-mark C] response|parts|tolerance|netlist|touchstone ORDER FREQUENCY RESISTANCE
+//              [OPTIONS]
 //       the analysis commands (analysis_request.h, analysis_commands.h); exit 1 if the design fails
 //       ("error<TAB>CLASS<TAB>MESSAGE" on standard error, CLASS AnalysisError for a design that is
 //       no circuit), 2 for a bad option.
@@ -79,6 +80,10 @@ constexpr std::string_view kUsage =
     "             up to the -3 dB frequency, DB at least from HZ to the range's end\n"
     "  netlist    [--series S] [--source-resistance OHMS]\n"
     "             a SPICE netlist of the circuit; ngspice -b prints its sweep\n"
+    "  touchstone [--from HZ] [--to HZ] [--points N] [--source-resistance OHMS]\n"
+    "             the S-parameters over the response's frequencies, port 1 referred to the\n"
+    "             source's resistance (default here the load's; not 0), port 2 to the load's:\n"
+    "             Touchstone 1.1 when they are equal, 2.0 when they differ\n"
     "  --from HZ, --to HZ   the response's range, log-spaced, both ends included\n"
     "                       (default FREQUENCY / 100 to FREQUENCY * 100)\n"
     "  --points N           2 to 10000 (default 201)\n"
@@ -241,7 +246,8 @@ std::string problemOf(std::span<const std::string_view> args) {
         return "unknown option " + quoted(first);
     }
     if (!zvenar::LadderOrderFromText(first)) {
-        return "unknown command " + quoted(first) + "; the commands are response, parts, tolerance, netlist and design";
+        return "unknown command " + quoted(first) +
+               "; the commands are response, parts, tolerance, netlist, touchstone and design";
     }
     return "expected ORDER FREQUENCY RESISTANCE, or no arguments to read lines from standard input";
 }

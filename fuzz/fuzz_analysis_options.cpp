@@ -4,7 +4,7 @@
 // DesignError for a design in place of ORDER FREQUENCY RESISTANCE);
 // never anything else, never a sanitizer report.
 //   input: [decimal mark: 1 or 4 bytes] [command byte] ARGUMENT NUL ARGUMENT NUL ...
-// The command byte picks response, parts, tolerance or netlist (its value mod 4) as the first
+// The command byte picks response, parts, tolerance, netlist or touchstone (its value mod 5) as the first
 // argument; the rest of the input, split on NUL bytes, gives the others, so that any bytes but NUL
 // reach the parser as a shell would pass them.
 // Bounded work: the analysis's own limits keep a response at 10,000 points at most, but a tolerance
@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ using zvenar::fuzz::check;
 
 constexpr int kMaxSamples = 50;
 
-constexpr std::string_view kCommands[] = {"response", "parts", "tolerance", "netlist"};
+constexpr std::string_view kCommands[] = {"response", "parts", "tolerance", "netlist", "touchstone"};
 
 std::vector<std::string_view> linesOf(std::string_view out) {
     check(out.ends_with('\n'));
@@ -89,6 +90,21 @@ void checkOutput(const AnalysisRequest& request, const std::string& out) {
             check(!request.stopbandHz || lines[4].starts_with("mask_yield\t"));
             return;
         case AnalysisCommand::Netlist: check(out.ends_with("\n.end\n")); return;
+        case AnalysisCommand::Touchstone: {
+            // Comments, the option line, and a line of a frequency and four pairs per point; version
+            // 2.0's keywords around them when the references differ.
+            const bool version2 = out.find("\n[Version] 2.0\n") != std::string::npos;
+            check(out.starts_with("! ") && out.find("\n# Hz S RI R ") != std::string::npos);
+            check(version2 == out.ends_with("\n[End]\n"));
+            const auto data = std::count_if(lines.begin(), lines.end(), [](std::string_view line) {
+                return !line.empty() && line[0] != '!' && line[0] != '#' && line[0] != '[';
+            });
+            check(data == request.options.points);
+            for (const std::string_view line : lines) {
+                check(std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c <= 0x7E; }));
+            }
+            return;
+        }
     }
 }
 
@@ -97,7 +113,7 @@ void checkOutput(const AnalysisRequest& request, const std::string& out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zvenar::fuzz::Input input{data, size};
     const char32_t mark = zvenar::fuzz::takeDecimalMark(input);
-    const std::string_view command = kCommands[input.byte() % 4];
+    const std::string_view command = kCommands[input.byte() % std::size(kCommands)];
     const std::vector<std::string_view> args = zvenar::fuzz::argumentsAfter(command, input);
     AnalysisRequest request;
     try {
