@@ -1,6 +1,7 @@
 #include "report_figures.h"
 
 #include "number_format.h"
+#include "response.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +30,10 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     };
     figures.cutoff = cutoff(report.designedCutoffHz);
     if (report.standard) figures.standardCutoff = cutoff(report.standardCutoffHz);
-    // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0.
-    figures.attenuation = figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
+    // + 0.0: a level of exactly 0 dB is an attenuation of 0, not of -0. A zero of transmission at
+    // the design's frequency itself (a band-stop's centre) attenuates without bound.
+    figures.attenuation = report.magnitudeAtDesignDb <= kZeroDb ? std::string("∞")
+                                                                : figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
     figures.tolerance = figure(report.tolerancePercent);
     figures.cutoffLow = frequency(report.tolerance.cutoffP5Hz);
     figures.cutoffHigh = frequency(report.tolerance.cutoffP95Hz);

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <complex>
-#include <limits>
 #include <numbers>
 
 namespace zvenar::analysis {
@@ -105,7 +104,8 @@ double squaredModulus(const Denominator& denominator, double x) {
     return v.re * v.re + v.im * v.im;
 }
 
-double decibelsOf(double squaredModulusOfD) { return -10 * std::log10(squaredModulusOfD); }
+// An |D|^2 that overflowed is an |H| of 0.
+double decibelsOf(double squaredModulusOfD) { return std::max(-10 * std::log10(squaredModulusOfD), kZeroDb); }
 
 // The phase of H in degrees as a sum of the voltage dividers from the source to the load: each series
 // arm (and the source resistance) with the impedance Z beyond it divides by Z / (z + Z), whose angle
@@ -191,9 +191,8 @@ ResponsePoint chainResponseAt(const LadderCircuit& circuit, double frequencyHz) 
     const double omega = 2 * std::numbers::pi * circuit.referenceHz;
     TransferAndPhaseSlope t = transferAndPhaseSlopeAt(circuit, frequencyHz);
     ResponsePoint point{frequencyHz, 0, 0, 0};
-    point.magnitudeDb = t.transfer.blocked ? -std::numeric_limits<double>::infinity()
-                                           : decibelsOfSquaredMagnitude(std::norm(t.transfer.numerator) /
-                                                                        std::norm(t.transfer.denominator));
+    point.magnitudeDb = decibelsOfSquaredMagnitude(
+        t.transfer.blocked ? 0 : std::norm(t.transfer.numerator) / std::norm(t.transfer.denominator));
     // At a zero on the jw axis itself the phase has no value: it is taken from the next frequency
     // below (the double before), as is the group delay, whose impulse there has no finite value.
     double at = frequencyHz;
@@ -289,7 +288,9 @@ std::optional<double> chainCutoffHz(const LadderCircuit& circuit) {
 
 }  // namespace
 
-double decibelsOfSquaredMagnitude(double squaredMagnitude) { return 10 * std::log10(squaredMagnitude); }
+double decibelsOfSquaredMagnitude(double squaredMagnitude) {
+    return squaredMagnitude > 0 ? 10 * std::log10(squaredMagnitude) : kZeroDb;
+}
 
 void squaredMagnitudes(const LadderCircuit& circuit, const std::vector<double>& frequenciesHz, double* out) {
     if (!isPolynomialLadder(circuit)) {

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <complex>
-#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -134,7 +133,7 @@ TEST(ArmResponseTest, CutoffRisesThroughTheLevelWhereTheLadderBlocksDc) {
     }
 }
 
-TEST(ArmResponseTest, AnExactTransmissionZeroReadsMinusInfinityWithTheLowerSidesPhase) {
+TEST(ArmResponseTest, AnExactTransmissionZeroReadsTheZeroLevelWithTheLowerSidesPhase) {
     // A tank in a series arm whose normalised l = c = 1 (values nudged to make them exactly so):
     // open at exactly x = 1. Its phase jumps by +180 degrees across the zero.
     const double r = 64, f0 = 1000, w0 = 2 * pi * f0;
@@ -151,11 +150,12 @@ TEST(ArmResponseTest, AnExactTransmissionZeroReadsMinusInfinityWithTheLowerSides
     const LadderCircuit circuit = test::circuitOf(
         {test::shuntC(2 * c, "C1"), test::tank(ArmPlace::Series, l, c, "2"), test::shuntC(2 * c, "C3")}, r, r, f0);
     const ResponsePoint zero = responseAt(circuit, f0);
-    EXPECT_EQ(zero.magnitudeDb, -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(magnitudeDbAt(circuit, f0), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(zero.magnitudeDb, kZeroDb);
+    EXPECT_EQ(magnitudeDbAt(circuit, f0), kZeroDb);
     double squared = 1;
     squaredMagnitudes(circuit, {f0}, &squared);
     EXPECT_EQ(squared, 0);
+    EXPECT_EQ(decibelsOfSquaredMagnitude(squared), kZeroDb);
     const ResponsePoint before = responseAt(circuit, std::nextafter(f0, 0.0));
     EXPECT_EQ(zero.phaseDeg, before.phaseDeg);
     EXPECT_EQ(zero.groupDelaySeconds, before.groupDelaySeconds);

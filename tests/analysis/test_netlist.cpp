@@ -2,11 +2,13 @@
 #include "analysis/netlist.h"
 #include "analysis/number_format.h"
 
+#include "arm_fixtures.h"
 #include "ladder_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -63,6 +65,71 @@ TEST(NetlistTest, EachOrderIsWiredFromInToOut) {
         EXPECT_EQ(cards(netlist), expected) << netlist;
         EXPECT_EQ(netlist.find(".control"), std::string::npos);
         EXPECT_EQ(netlist.back(), '\n');
+    }
+}
+
+// The cards between the source's and the sweep's, each value "{name}" standing for the part's value as
+// written, "{Rname}" for its loss's resistance.
+std::vector<std::string> partCards(const LadderCircuit& circuit) {
+    const std::vector<std::string> all = cards(spiceNetlist(circuit, {1, "1000", "50", std::nullopt}));
+    std::vector<std::string> out;
+    for (const std::string& card : all) {
+        if (card.rfind("V1 ", 0) != 0 && card.rfind("RS ", 0) != 0 && card.rfind("RL ", 0) != 0 &&
+            card.front() != '.') {
+            out.push_back(card);
+        }
+    }
+    for (std::string& card : out) {
+        const std::string name = card.substr(0, card.find(' '));
+        card = card.substr(0, card.rfind(' ') + 1) + "{" + name + "}";
+    }
+    return out;
+}
+
+TEST(NetlistTest, EachArmKindIsWiredWithItsBranches) {
+    const double l = 0.01, c = 1e-6;
+    const auto circuit = [](std::vector<CircuitArm> arms, double source = 0) {
+        return test::circuitOf(std::move(arms), 50, source, 1000);
+    };
+    const struct {
+        LadderCircuit circuit;
+        std::vector<std::string> cards;
+    } cases[] = {
+        // A high-pass: series capacitors, a shunt inductor.
+        {circuit({test::seriesC(c, "C1"), test::shuntL(l, "L2"), test::seriesC(c, "C3")}),
+         {"C1 in n1 {C1}", "L2 n1 0 {L2}", "C3 n1 out {C3}"}},
+        // A series resonator along the line, a tank across it.
+        {circuit({test::seriesResonator(ArmPlace::Series, l, c, "1"), test::tank(ArmPlace::Shunt, l, c, "2")}),
+         {"L1 in n1 {L1}", "C1 n1 out {C1}", "L2 out 0 {L2}", "C2 out 0 {C2}"}},
+        // A tank along the line, a resonator across it.
+        {circuit({test::tank(ArmPlace::Series, l, c, "1"), test::seriesResonator(ArmPlace::Shunt, l, c, "2")}),
+         {"L1 in out {L1}", "C1 in out {C1}", "L2 out n1 {L2}", "C2 n1 0 {C2}"}},
+        // {La-Ca in series, Lb, Cb} in parallel along the line.
+        {circuit({test::parallelOfSeriesBranch(ArmPlace::Series, l, c, l, c)}),
+         {"L1a in n1 {L1a}", "C1a n1 out {C1a}", "L1b in out {L1b}", "C1b in out {C1b}"}},
+        // {La || Ca, Lb, Cb} in series across the line, with no series arm: the source drives "out".
+        {circuit({test::seriesOfParallelBranch(ArmPlace::Shunt, l, c, l, c)}, 10),
+         {"L1a out n1 {L1a}", "C1a out n1 {C1a}", "L1b n1 n2 {L1b}", "C1b n2 0 {C1b}"}},
+    };
+    for (const auto& t : cases) EXPECT_EQ(partCards(t.circuit), t.cards) << spiceNetlist(t.circuit, {});
+    const std::string alone = spiceNetlist(cases[4].circuit, {});
+    EXPECT_NE(alone.find("V1 src 0 AC 1\nRS src out 10\n"), std::string::npos) << alone;
+    EXPECT_EQ(alone.rfind("Zvenar LC ladder, order", 0), 0u) << alone;
+}
+
+TEST(NetlistTest, LossesAreResistorsNamedAfterTheirParts) {
+    // Q at 1 kHz: RL1 = w0 L / Q in series with L1, RC2 = Q / (w0 C) beside C2.
+    const double l = 0.0123, c = 4.56e-7, w0 = 2 * std::numbers::pi * 1000;
+    const LadderCircuit circuit = test::circuitOf(
+        {test::seriesL(l, "L1"), test::tank(ArmPlace::Shunt, l, c, "2")}, 50, 0, 1000, 40, 250);
+    EXPECT_EQ(partCards(circuit), (std::vector<std::string>{"L1 in n1 {L1}", "RL1 n1 out {RL1}", "L2 out n2 {L2}",
+                                                            "RL2 n2 0 {RL2}", "C2 out 0 {C2}", "RC2 out 0 {RC2}"}));
+    const std::map<std::string, double> expected = {
+        {"RL1", w0 * l / 40}, {"RL2", w0 * l / 40}, {"RC2", 250 / (w0 * c)}, {"L1", l}, {"C2", c}};
+    for (const std::string& card : cards(spiceNetlist(circuit, {}))) {
+        if (const auto name = expected.find(card.substr(0, card.find(' '))); name != expected.end()) {
+            EXPECT_EQ(std::stod(card.substr(card.rfind(' ') + 1)), name->second) << card;
+        }
     }
 }
 
