@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numbers>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace zvenar::analysis {
@@ -117,12 +116,13 @@ std::string spiceNetlist(const LadderCircuit& circuit, const NetlistTitle& title
                "\n";
     netlist += "* source resistance: " + exactText(circuit.sourceOhms) + " ohm\n";
     const Losses losses{2 * std::numbers::pi * f, circuit.inductorQ, circuit.capacitorQ};
-    for (const auto& [q, parts, resistance] : {std::tuple{circuit.inductorQ, "inductors", "RL1 in series with L1"},
-                                               std::tuple{circuit.capacitorQ, "capacitors", "RC1 in parallel with C1"}}) {
-        if (q > 0) {
-            netlist += std::string("* ") + parts + ": Q " + exactText(q) + " at " + exactText(f) + " Hz, a loss as " +
-                       resistance + "\n";
-        }
+    if (circuit.inductorQ > 0) {
+        netlist += "* inductors' Q: " + exactText(circuit.inductorQ) + " at " + exactText(f) +
+                   " Hz, each in series with R and its name, 2 pi f L / Q\n";
+    }
+    if (circuit.capacitorQ > 0) {
+        netlist += "* capacitors' Q: " + exactText(circuit.capacitorQ) + " at " + exactText(f) +
+                   " Hz, each beside R and its name, Q / (2 pi f C)\n";
     }
     netlist += "* V(out) is the response to the source's amplitude of 1\n";
     // With no series arm the source drives the load's node itself.

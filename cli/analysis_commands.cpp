@@ -223,7 +223,8 @@ std::string touchstone(const AnalysisRequest& request, const analysis::LadderCir
 }  // namespace
 
 std::string runAnalysisRequest(AnalysisRequest request, char32_t decimalMark) {
-    const analysis::LadderCircuit circuit = circuitOf(request, decimalMark);
+    const analysis::LadderCircuit circuit =
+        analysis::withQuality(circuitOf(request, decimalMark), request.inductorQ, request.capacitorQ);
     if (request.command == AnalysisCommand::Touchstone) return touchstone(request, circuit);
     request.options.mask = maskOf(request, circuit, decimalMark);
     // The plot is the window's: with the tolerance band, at the tolerance the window opens with.

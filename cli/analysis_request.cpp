@@ -24,6 +24,8 @@ enum class Option {
     Seed,
     Stopband,
     StopbandAttenuation,
+    InductorQ,
+    CapacitorQ,
     Format,
     Count
 };
@@ -44,6 +46,8 @@ constexpr OptionName kOptions[] = {
     {"--seed", Option::Seed},
     {"--stopband", Option::Stopband},
     {"--stopband-attenuation", Option::StopbandAttenuation},
+    {"--inductor-q", Option::InductorQ},
+    {"--capacitor-q", Option::CapacitorQ},
     {"--format", Option::Format},
 };
 
@@ -70,6 +74,11 @@ std::string_view nameOf(AnalysisCommand command) {
 }
 
 bool takes(AnalysisCommand command, Option option) {
+    // The parts' losses: in what their response, tolerance and netlist show.
+    if (option == Option::InductorQ || option == Option::CapacitorQ) {
+        return command == AnalysisCommand::Response || command == AnalysisCommand::Tolerance ||
+               command == AnalysisCommand::Netlist;
+    }
     switch (command) {
         case AnalysisCommand::Response:
             return option == Option::From || option == Option::To || option == Option::Points ||
@@ -119,6 +128,15 @@ double readAbove0(std::string_view option, std::string_view text, char32_t decim
     const double value = readNumber(option, text, decimalMark);
     if (!(value > 0)) {
         badValue(option, text, "is not above 0 " + std::string(unit));
+    }
+    return value;
+}
+
+// A quality factor: a number above 0 (readNumber has refused one beyond the doubles).
+double readQuality(std::string_view option, std::string_view text, char32_t decimalMark) {
+    const double value = readNumber(option, text, decimalMark);
+    if (!(value > 0)) {
+        badValue(option, text, "is not a quality factor above 0");
     }
     return value;
 }
@@ -221,6 +239,8 @@ AnalysisRequest parseAnalysisRequest(std::span<const std::string_view> args, cha
             case Option::StopbandAttenuation:
                 request.stopbandAttenuationDb = readAbove0(name, value, decimalMark, "dB");
                 break;
+            case Option::InductorQ: request.inductorQ = readQuality(name, value, decimalMark); break;
+            case Option::CapacitorQ: request.capacitorQ = readQuality(name, value, decimalMark); break;
             case Option::Format: request.format = readFormat(*command, value); break;
             case Option::Count: break;
         }

@@ -1,16 +1,18 @@
 // The command line of zvenar-cli's analysis commands, read into what the analysis takes.
 //
 //   response  ORDER FREQUENCY RESISTANCE [--from HZ] [--to HZ] [--points N] [--series S]
-//             [--source-resistance OHMS] [--format csv|json|svg]
+//             [--source-resistance OHMS] [--inductor-q Q] [--capacitor-q Q] [--format csv|json|svg]
 //   parts     ORDER FREQUENCY RESISTANCE --series S [--format text|json]
 //   tolerance ORDER FREQUENCY RESISTANCE [--series S] [--tolerance PCT] [--samples N] [--seed N]
-//             [--source-resistance OHMS] [--stopband HZ --stopband-attenuation DB] [--format text|json]
-//   netlist   ORDER FREQUENCY RESISTANCE [--series S] [--source-resistance OHMS]
+//             [--source-resistance OHMS] [--stopband HZ --stopband-attenuation DB] [--inductor-q Q]
+//             [--capacitor-q Q] [--format text|json]
+//   netlist   ORDER FREQUENCY RESISTANCE [--series S] [--source-resistance OHMS] [--inductor-q Q]
+//             [--capacitor-q Q]
 //   touchstone ORDER FREQUENCY RESISTANCE [--from HZ] [--to HZ] [--points N] [--source-resistance OHMS]
 //
 // The three design texts come first, as typed (the calculation reads them later); or, in their place,
 // the options of a design of the designer (design_request.h), among the command's own. The options follow
-// in any order, each with its value in the next argument. HZ, OHMS and PCT are read as the
+// in any order, each with its value in the next argument. HZ, OHMS, PCT and Q are read as the
 // calculation reads numbers, TextToNumber with the decimal mark, then narrowed to a double; N is a
 // decimal integer of digits only (a count beyond the int range is taken as the largest int, which
 // the analysis's own check then refuses); S is E6, E12, E24, E48, E96 or E192.
@@ -39,6 +41,10 @@ struct AnalysisRequest {
     std::string resistanceText;
     analysis::AnalysisOptions options;
     double sourceOhms = 0;  // the circuit's source resistance
+    // The parts' quality factors at the design's frequency (analysis::LadderCircuit), each above 0
+    // when given; 0: ideal parts.
+    double inductorQ = 0;
+    double capacitorQ = 0;
     // touchstone without --source-resistance: the source's resistance is the load's, the references of
     // a two-port between equal terminations (sourceOhms is then unused).
     bool sourceIsLoad = false;

@@ -2,14 +2,20 @@
 """zvenar-cli's response against ngspice's AC analysis of the netlist zvenar-cli writes.
 
 For orders 1 to 4, with the designed and with the standard E24 parts, with and without a source
-resistance, and for ladders of the designer up to order 12: the netlist runs in "ngspice -b" exactly as written, whose printed table must have a row
+resistance, for ladders of the designer up to order 12, its high-pass, band-pass and band-stop
+ladders, and ladders of parts with a finite Q: the netlist runs in "ngspice -b" exactly as written, whose printed table must have a row
 of vdb(out) and vp(out) at each .ac frequency agreeing with zvenar-cli to the digits printed; and
 it runs again with a .control block of ours that writes V(out) in dB with all its digits at its .ac
 frequencies (".ac dec N FROM TO": N points a decade, FROM and TO
 included); zvenar-cli response is asked for the same points (--from FROM --to TO --points
 N * decades + 1). Every magnitude must agree within 1e-4 dB. A missing ngspice fails the test.
 
+With --fixtures, the same for the analysis's own ladders of every arm kind instead (series
+capacitors, shunt inductors, resonators, tanks, the elliptic arms with their branches, lossy
+parts), their netlists and responses written by tests/analysis/fixture_ladders.
+
     ngspice_agrees.py PATH-TO-ZVENAR-CLI
+    ngspice_agrees.py --fixtures PATH-TO-FIXTURE-LADDERS
 """
 import math
 import os
@@ -36,6 +42,18 @@ DESIGNER = [
      "--stopband-attenuation", "60", "--load-resistance", "8", "--source-resistance", "0"],
 ]
 DESIGNER_VARIANTS = [[], ["--series", "E24"]]
+# The designer's other types, and lossy parts: a band-stop only with them, its ideal tanks' zeros
+# lying where the two programs' last digits decide how deep they read.
+BANDS = [
+    (["--approximation", "butterworth", "--type", "bandpass", "--low", "800", "--high", "1250", "--order", "3",
+      "--load-resistance", "50"], [[], ["--inductor-q", "40", "--capacitor-q", "250"]]),
+    (["--approximation", "chebyshev", "--ripple", "0.5", "--type", "highpass", "--cutoff", "2000", "--order", "5",
+      "--load-resistance", "75", "--source-resistance", "50"], [[], ["--series", "E24"]]),
+    (["--approximation", "butterworth", "--type", "bandstop", "--low", "900", "--high", "1100", "--order", "4",
+      "--load-resistance", "600"], [["--inductor-q", "100"], ["--inductor-q", "30", "--capacitor-q", "80"]]),
+    (["--approximation", "butterworth", "--cutoff", "1000", "--order", "5", "--load-resistance", "50"],
+     [["--inductor-q", "20", "--capacitor-q", "60"]]),
+]
 
 CONTROL = """.control
 set wr_singlescale
@@ -89,22 +107,61 @@ def batch_table(netlist):
     return [(float(f), float(db), float(phase)) for f, db, phase in rows]
 
 
-def zvenar_magnitudes(cli, design, variant, start, stop, points):
-    csv = run([cli, "response", *design, "--from", start, "--to", stop, "--points", str(points), *variant])
+def rows_of_csv(csv):
     rows = [line.split(",") for line in csv.splitlines()[1:]]
     return [(float(row[0]), float(row[1]), float(row[2])) for row in rows]
 
 
-def compare(cli, design, variant, folder):
-    netlist = run([cli, "netlist", *design, *variant])
+class CliLadder:
+    """A ladder of zvenar-cli: ORDER FREQUENCY RESISTANCE or a design, and the options of a variant."""
+
+    def __init__(self, cli, design, variant):
+        self.cli, self.design, self.variant = cli, design, variant
+        self.name = " ".join([*design, *variant])
+
+    def frequency(self):
+        """The reference frequency: the cutoff, or the band's centre sqrt(low high)."""
+        d = self.design
+        if "--cutoff" in d:
+            return float(d[d.index("--cutoff") + 1])
+        if "--low" in d:
+            return math.sqrt(float(d[d.index("--low") + 1]) * float(d[d.index("--high") + 1]))
+        return float(d[1])
+
+    def netlist(self):
+        return run([self.cli, "netlist", *self.design, *self.variant])
+
+    def response(self, start, stop, points):
+        return rows_of_csv(run([self.cli, "response", *self.design, "--from", start, "--to", stop,
+                                "--points", str(points), *self.variant]))
+
+
+class FixtureLadder:
+    """One of tests/analysis/fixture_ladders' ladders, all at 1 kHz."""
+
+    def __init__(self, tool, name):
+        self.tool, self.name = tool, name
+
+    def frequency(self):
+        return 1000.0
+
+    def netlist(self):
+        return run([self.tool, "netlist", self.name])
+
+    def response(self, start, stop, points):
+        return rows_of_csv(run([self.tool, "response", self.name, start, stop, str(points)]))
+
+
+def compare(ladder, folder):
+    netlist = ladder.netlist()
     per_decade, start, stop = sweep_of(netlist)
-    frequency = float(design[design.index("--cutoff") + 1] if "--cutoff" in design else design[1])
+    frequency = ladder.frequency()
     if not (math.isclose(float(start), frequency / 100, rel_tol=1e-15)
             and math.isclose(float(stop), frequency * 100, rel_tol=1e-15)):
         raise RuntimeError(f"the sweep {start} to {stop} is not FREQUENCY / 100 to FREQUENCY * 100")
     points = per_decade * round(math.log10(float(stop) / float(start))) + 1
     spice = ngspice_magnitudes(netlist, folder)
-    ours = zvenar_magnitudes(cli, design, variant, start, stop, points)
+    ours = ladder.response(start, stop, points)
     printed = batch_table(netlist)
     if len(spice) != points or len(ours) != points or len(printed) != points:
         raise RuntimeError(f"{len(spice)} points from ngspice, {len(printed)} printed by ngspice -b, "
@@ -127,18 +184,27 @@ def compare(cli, design, variant, folder):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: ngspice_agrees.py PATH-TO-ZVENAR-CLI")
+    fixtures = len(sys.argv) == 3 and sys.argv[1] == "--fixtures"
+    if len(sys.argv) != 2 and not fixtures:
+        sys.exit("usage: ngspice_agrees.py PATH-TO-ZVENAR-CLI | --fixtures PATH-TO-FIXTURE-LADDERS")
     if shutil.which("ngspice") is None:
         sys.exit("ngspice is not installed (tools/install-deps installs it); the response cannot be checked")
-    cli = sys.argv[1]
+    if fixtures:
+        tool = sys.argv[2]
+        ladders = [FixtureLadder(tool, name) for name in run([tool, "names"]).split()]
+        if len(ladders) < 5:
+            sys.exit(f"{tool} names only {len(ladders)} ladders")
+    else:
+        cli = sys.argv[1]
+        cases = ([(list(d), v) for d in DESIGNS for v in VARIANTS] + [(d, v) for d in DESIGNER for v in DESIGNER_VARIANTS]
+                 + [(d, v) for d, variants in BANDS for v in variants])
+        ladders = [CliLadder(cli, design, variant) for design, variant in cases]
     failures = 0
     with tempfile.TemporaryDirectory() as folder:
-        cases = [(list(d), v) for d in DESIGNS for v in VARIANTS] + [(d, v) for d in DESIGNER for v in DESIGNER_VARIANTS]
-        for design, variant in cases:
-            name = " ".join([*design, *variant])
+        for ladder in ladders:
+            name = ladder.name
             try:
-                points, worst, lowest = compare(cli, design, variant, folder)
+                points, worst, lowest = compare(ladder, folder)
                 print(f"ok    {name}: {points} points down to {lowest:.1f} dB, largest difference {worst:.1e} dB")
             except (RuntimeError, OSError, ValueError, IndexError) as error:
                 failures += 1

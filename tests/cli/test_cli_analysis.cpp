@@ -334,6 +334,8 @@ TEST(CliAnalysis, BadOptionsExitTwoWithTheProblemAndTheUsage) {
         {{"tolerance", "1", "1000", "50", "--points", "5"},                   "tolerance does not take --points"},
         {{"netlist", "1", "1000", "50", "--format", "json"},                  "netlist does not take --format"},
         {{"netlist", "1", "1000", "50", "--to", "5"},                         "netlist does not take --to"},
+        {{"parts", "1", "1000", "50", "--series", "E6", "--inductor-q", "5"}, "parts does not take --inductor-q"},
+        {{"touchstone", "1", "1000", "50", "--capacitor-q", "5"},             "touchstone does not take --capacitor-q"},
         {{"parts", "1", "1000", "50"},                                        "parts needs --series"},
         // Values that do not read.
         {{"response", "1", "1000", "50", "--from", "abc"},                    "--from: 'abc" + notNumber},
@@ -354,6 +356,13 @@ TEST(CliAnalysis, BadOptionsExitTwoWithTheProblemAndTheUsage) {
         {{"response", "1", "1000", "50", "--format", "text"},                 "--format of response must be csv, json or svg, not 'text'"},
         {{"parts", "1", "1000", "50", "--series", "E6", "--format", "svg"},   "--format of parts must be text or json, not 'svg'"},
         {{"tolerance", "1", "1000", "50", "--format", "csv"},                 "--format of tolerance must be text or json, not 'csv'"},
+        // Quality factors: above 0, read as the other numbers.
+        {{"response", "1", "1000", "50", "--inductor-q", "0"},                "--inductor-q: '0' is not a quality factor above 0"},
+        {{"netlist", "1", "1000", "50", "--capacitor-q", "-20"},              "--capacitor-q: '-20' is not a quality factor above 0"},
+        {{"tolerance", "1", "1000", "50", "--capacitor-q", "q"},              "--capacitor-q: 'q" + notNumber},
+        {{"response", "1", "1000", "50", "--inductor-q", "1e999"},            "--inductor-q: '1e999' is too large"},
+        {{"--decimal-mark", ",", "response", "1", "1000", "50", "--inductor-q", "2.5"}, "--inductor-q: '2.5" + notNumber},
+        {{"response", "1", "1000", "50", "--inductor-q", "5", "--inductor-q", "5"}, "--inductor-q given twice"},
         // Values out of the analysis's range (its own messages).
         {{"response", "1", "1000", "50", "--points", "1"},                    "number of points must be 2 to 10000"},
         {{"response", "1", "1000", "50", "--points", "10001"},                "number of points must be 2 to 10000"},
