@@ -188,7 +188,7 @@ analysis::LadderCircuit circuitOf(AnalysisRequest& request, char32_t decimalMark
 // range's end.
 std::optional<analysis::ResponseMask> maskOf(const AnalysisRequest& request, const analysis::LadderCircuit& circuit,
                                              char32_t decimalMark) {
-    if (!request.stopbandHz || !request.stopbandAttenuationDb) return std::nullopt;
+    if (!request.stopbandHz || !request.stopbandAttenuationDb) return request.options.mask;
     // The options first, so that a bad one is named as it would be without a mask.
     const double designHz = circuit.referenceHz;
     analysis::validateOptions(request.options, designHz);
@@ -226,7 +226,8 @@ std::string runAnalysisRequest(AnalysisRequest request, char32_t decimalMark) {
     const analysis::LadderCircuit circuit =
         analysis::withQuality(circuitOf(request, decimalMark), request.inductorQ, request.capacitorQ);
     if (request.command == AnalysisCommand::Touchstone) return touchstone(request, circuit);
-    request.options.mask = maskOf(request, circuit, decimalMark);
+    // Only the command line's mask replaces the request's own (a design's, given in its options).
+    if (request.stopbandHz) request.options.mask = maskOf(request, circuit, decimalMark);
     // The plot is the window's: with the tolerance band, at the tolerance the window opens with.
     const bool withTolerance = request.command == AnalysisCommand::Tolerance ||
                                (request.command == AnalysisCommand::Response && request.format == OutputFormat::Svg);

@@ -1,6 +1,7 @@
 // The response mask: where a band is sampled, a design that meets its mask exactly, and the yield of a
 // tolerance run counted over the very circuits its generator draws.
 #include "analysis/options.h"
+#include "analysis/report.h"
 #include "analysis/response.h"
 #include "analysis/response_mask.h"
 #include "analysis/tolerance.h"
@@ -144,6 +145,16 @@ TEST(ResponseMaskTest, TheYieldIsTheShareOfTheRunsOwnCircuitsThatMeetTheMask) {
     }
     ASSERT_TRUE(with.maskYield.has_value());
     EXPECT_EQ(*with.maskYield, met / 300.0);
+    // The options' mask reaches the report's tolerance run, on the report's own grid.
+    AnalysisOptions options;
+    options.fromHz = 10;
+    options.toHz = 1e5;
+    options.points = 41;
+    options.tolerancePercent = 5;
+    options.samples = 300;
+    options.seed = 11;
+    options.mask = mask;
+    EXPECT_EQ(analyseFilter(circuit, options).tolerance.maskYield, with.maskYield);
     // The mask is the nominal's own edge: some circuits meet it and some do not.
     EXPECT_GT(met, 30);
     EXPECT_LT(met, 270);
