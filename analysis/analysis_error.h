@@ -32,7 +32,6 @@ public:
         PartUnderflowed,
         FrequencyOrLoadNotPositive,
         QualityNotPositive,
-        UnsupportedArm,
         NoCutoff,
         NoPortReference,
         OutOfStandardRange,

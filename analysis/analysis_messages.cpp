@@ -52,10 +52,6 @@ constexpr Message kMessages[] = {
      "The filter cannot be analysed: a quality factor must be positive and finite (or 0 for ideal parts)",
      "Фильтр нельзя проанализировать: добротность должна быть положительной и конечной (или 0 для "
      "идеальных элементов)"},
-    {Problem::UnsupportedArm, Fault::Circuit,
-     "The filter cannot be analysed: only ladders of series inductors and shunt capacitors are",
-     "Фильтр нельзя проанализировать: анализ принимает лестницы только из последовательных катушек и "
-     "параллельных конденсаторов"},
     {Problem::NoCutoff, Fault::Circuit, "The filter has no -3 dB frequency within its range",
      "У фильтра нет частоты среза по уровню −3 дБ в пределах расчёта"},
     {Problem::NoPortReference, Fault::Circuit,

@@ -84,8 +84,9 @@ double largestPart(Complex z) { return std::max(std::abs(z.real()), std::abs(z.i
 // The arm's impedance if it is a series arm, its admittance if a shunt one. A join in series sums
 // impedances, one in parallel admittances; a branch (parts of one non-zero number) sums the other
 // kind among its own parts first.
+// Scaled (`normalised`) so that the larger of its numerator and denominator is 1 in its largest part.
 template <typename Number>
-Ratio<Number> armRatio(const CircuitArm& arm, const Scale& scale, double x) {
+Ratio<Number> armRatio(const CircuitArm& arm, const Scale& scale, double x, bool normalised = true) {
     const bool joinsImpedances = arm.join == PartJoin::Series;
     const Ratio<Number> nothing{numberOf<Number>(0, 0), numberOf<Number>(1, 0)};
     Ratio<Number> total = nothing;
@@ -109,6 +110,7 @@ Ratio<Number> armRatio(const CircuitArm& arm, const Scale& scale, double x) {
     }
     const bool wantsImpedance = arm.place == ArmPlace::Series;
     Ratio<Number> ratio = wantsImpedance == joinsImpedances ? total : reciprocal(total);
+    if (!normalised) return ratio;
     // One real scale for both keeps the ratio and keeps the product's entries near 1.
     const double largest = std::max(largestPart(valueOf(ratio.numerator)), largestPart(valueOf(ratio.denominator)));
     if (largest > 0 && std::isfinite(largest)) {
@@ -152,8 +154,12 @@ Ratio<Number> topRowTransfer(const LadderCircuit& circuit, double frequencyHz, b
     Number a = numberOf<Number>(1, 0), b = numberOf<Number>(circuit.sourceOhms / circuit.loadOhms, 0);
     Number divisor = numberOf<Number>(1, 0);
     blocked = false;
+    // Without a derivative the arms go unscaled, and the row and the divisor are scaled together by
+    // a power of 2 (exact, and a ratio they all share) only when they leave 2^-600 to 2^600: the
+    // cheaper way for |H|^2, which the tolerance asks for a million times.
+    constexpr bool withSlope = std::is_same_v<Number, Dual>;
     for (const CircuitArm& arm : circuit.arms) {
-        const Ratio<Number> r = armRatio<Number>(arm, scale, x);
+        const Ratio<Number> r = armRatio<Number>(arm, scale, x, withSlope);
         const Number& n = r.numerator;
         const Number& q = r.denominator;
         if (arm.place == ArmPlace::Series) {
@@ -167,8 +173,18 @@ Ratio<Number> topRowTransfer(const LadderCircuit& circuit, double frequencyHz, b
         const Complex qv = valueOf(q);
         if (qv == Complex(0)) {
             blocked = true;
-        } else if constexpr (std::is_same_v<Number, Dual>) {
+        } else if constexpr (withSlope) {
             if (phaseSlope) *phaseSlope += (std::conj(qv) * slopeOf(q)).imag() / std::norm(qv);
+        }
+        if constexpr (!withSlope) {
+            const double largest = std::max(largestPart(valueOf(a)), largestPart(valueOf(b)));
+            constexpr double big = 0x1p600, small = 0x1p-600;
+            if (largest > big || (largest < small && largest > 0)) {
+                const double by = largest > big ? small : big;
+                a = scaled(a, by);
+                b = scaled(b, by);
+                divisor = scaled(divisor, by);
+            }
         }
     }
     return {divisor, a + b};

@@ -29,11 +29,9 @@ bool isReactanceArm(const CircuitArm& arm) {
     return seriesInductor || shuntCapacitor;
 }
 
-// The one part of an arm these polynomials take: a series inductor or a shunt capacitor.
-const CircuitPart& reactancePart(const CircuitArm& arm) {
-    if (!isReactanceArm(arm)) throw AnalysisError(AnalysisError::Problem::UnsupportedArm);
-    return arm.parts.front();
-}
+// The one part of an arm these polynomials take (isReactanceArm): a series inductor or a shunt
+// capacitor.
+const CircuitPart& reactancePart(const CircuitArm& arm) { return arm.parts.front(); }
 
 // The polynomial path's ladders: ideal series inductors and shunt capacitors, every other ladder
 // the chain matrix's.
@@ -191,8 +189,8 @@ ResponsePoint chainResponseAt(const LadderCircuit& circuit, double frequencyHz) 
     const double omega = 2 * std::numbers::pi * circuit.referenceHz;
     TransferAndPhaseSlope t = transferAndPhaseSlopeAt(circuit, frequencyHz);
     ResponsePoint point{frequencyHz, 0, 0, 0};
-    point.magnitudeDb = decibelsOfSquaredMagnitude(
-        t.transfer.blocked ? 0 : std::norm(t.transfer.numerator) / std::norm(t.transfer.denominator));
+    // The magnitude as squaredMagnitudes and magnitudeDbAt have it, to the bit.
+    point.magnitudeDb = decibelsOfSquaredMagnitude(chainSquaredMagnitude(circuit, frequencyHz));
     // At a zero on the jw axis itself the phase has no value: it is taken from the next frequency
     // below (the double before), as is the group delay, whose impulse there has no finite value.
     double at = frequencyHz;

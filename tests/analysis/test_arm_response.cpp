@@ -72,8 +72,9 @@ TEST(ArmResponseTest, EveryArmKindAgreesWithTheSixtyDigitEvaluation) {
             const ResponsePoint got = responseAt(circuit, frequencies[k]);
             const double db = std::abs(expected.magnitudeDb);
             EXPECT_NEAR(got.magnitudeDb, expected.magnitudeDb, 1e-11 * db + 1e-11) << reference.name << " " << expected.x;
-            EXPECT_NEAR(decibelsOfSquaredMagnitude(squared[k]), expected.magnitudeDb, 1e-11 * db + 1e-11)
-                << reference.name << " " << expected.x;
+            // The tolerance's |H|^2 and the report's magnitude are the response's, to the bit.
+            EXPECT_EQ(decibelsOfSquaredMagnitude(squared[k]), got.magnitudeDb) << reference.name << " " << expected.x;
+            EXPECT_EQ(magnitudeDbAt(circuit, frequencies[k]), got.magnitudeDb) << reference.name << " " << expected.x;
             EXPECT_NEAR(got.phaseDeg, expected.phaseDeg, 1e-9) << reference.name << " " << expected.x;
             EXPECT_NEAR(got.groupDelaySeconds, expected.groupDelaySeconds,
                         1e-10 * std::abs(expected.groupDelaySeconds) + 1e-18)

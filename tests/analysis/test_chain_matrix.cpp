@@ -88,8 +88,8 @@ TEST(ChainMatrixTest, MixedLaddersAreReciprocalAndTheirTransferIsTheTopRows) {
             EXPECT_FALSE(t.blocked);
             EXPECT_NEAR(std::abs(t.numerator / t.denominator - h) / std::abs(h), 0, 1e-12) << x;
             const TransferAndPhaseSlope p = transferAndPhaseSlopeAt(circuit, f);
-            EXPECT_EQ(p.transfer.numerator, t.numerator);
-            EXPECT_EQ(p.transfer.denominator, t.denominator);
+            const Complex withSlope = p.transfer.numerator / p.transfer.denominator;
+            EXPECT_NEAR(std::abs(withSlope - h) / std::abs(h), 0, 1e-12) << x;
         }
     }
 }
