@@ -11,6 +11,7 @@
 #include "calc/ladder_design.h"
 #include "design_command.h"
 #include "json_writer.h"
+#include "synthesis/design_mask.h"
 
 #include <optional>
 #include <string>
@@ -167,16 +168,33 @@ std::string netlist(const AnalysisRequest& request, const FilterReport& report) 
     return analysis::spiceNetlist(report.nominal(), title);
 }
 
+// The mask a design with a stop band is made to meet (synthesis::designMask) over the options' range,
+// with the stop band's attenuation: the approximation's own, or the one its order was chosen for.
+std::optional<analysis::ResponseMask> designMaskOf(const AnalysisRequest& request,
+                                                   const synthesis::FilterDesign& design) {
+    if (design.stopbandHz.empty()) return std::nullopt;
+    synthesis::FilterRequest filter = request.design->filter;
+    filter.shape.order = design.order;
+    const double attenuationDb = synthesis::hasStopbandAttenuation(filter.shape.approximation)
+                                     ? filter.shape.stopbandDb
+                                     : *request.design->stopbandAttenuationDb;
+    const double designHz = design.circuit.referenceHz;
+    analysis::validateOptions(request.options, designHz);
+    return synthesis::designMask(filter, design, attenuationDb, analysis::fromHzOf(request.options, designHz),
+                                 analysis::toHzOf(request.options, designHz));
+}
+
 // The circuit of the request's design: the calculation's, or the designer's (and then its order and
 // texts are the design's).
+// A design with a stop band brings its mask to the tolerance.
 analysis::LadderCircuit circuitOf(AnalysisRequest& request, char32_t decimalMark) {
     if (request.design) {
         synthesis::FilterDesign design = designOf(*request.design);
-        analysis::LadderCircuit circuit = std::move(design.circuit);
         request.order = design.order;
-        request.frequencyText = analysis::exactText(circuit.referenceHz);
-        request.resistanceText = analysis::exactText(circuit.loadOhms);
-        return circuit;
+        request.frequencyText = analysis::exactText(design.circuit.referenceHz);
+        request.resistanceText = analysis::exactText(design.circuit.loadOhms);
+        if (request.command == AnalysisCommand::Tolerance) request.options.mask = designMaskOf(request, design);
+        return std::move(design.circuit);
     }
     const LadderDesign design =
         CalculateLadderDesign(request.order, request.frequencyText, request.resistanceText, decimalMark);

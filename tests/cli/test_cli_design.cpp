@@ -127,6 +127,29 @@ TEST(CliDesign, TakesThePlaceOfTheCalculationInTheAnalysisCommands) {
     EXPECT_NE(noApproximation.err.find("design needs --approximation"), std::string::npos) << noApproximation.err;
 }
 
+TEST(CliDesign, ADesignWithAStopBandBringsItsMaskToTheTolerance) {
+    // The lowest order for 30 dB at 3 kHz of a 1 to 2 kHz band-pass meets its mask exactly: every
+    // circuit at 0 %, and hardly one once the parts vary, its ripple reaching the limit at the edges.
+    const std::vector<std::string> bandpass = {
+        "tolerance", "--approximation", "chebyshev", "--ripple", "0.5", "--type", "bandpass", "--low", "1000",
+        "--high", "2000", "--stopband", "3000", "--stopband-attenuation", "30", "--load-resistance", "50",
+        "--format", "json"};
+    const auto yieldAt = [&](const char* percent) {
+        std::vector<std::string> args = bandpass;
+        args.insert(args.end(), {"--tolerance", percent});
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return parseJson(run.out)["mask_yield"].number;
+    };
+    EXPECT_EQ(yieldAt("0"), 1);
+    EXPECT_LT(yieldAt("1"), 0.05);
+    // Without a stop band there is no mask.
+    const CliRun plain = runCli({"tolerance", "--approximation", "butterworth", "--cutoff", "1000", "--order", "3",
+                                 "--load-resistance", "50"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("mask_yield"), std::string::npos) << plain.out;
+}
+
 TEST(CliDesign, NumbersFollowTheDecimalMark) {
     std::vector<std::string> args = {
         "--decimal-mark", ",",       "design", "--approximation",   "chebyshev", "--ripple", "0,5", "--cutoff",
