@@ -96,6 +96,28 @@ TEST(ArmResponseTest, GroupDelayIsTheSlopeOfThePhase) {
     }
 }
 
+TEST(ArmResponseTest, LongHighPassLaddersKeepTheirWholeTurnsOfPhase) {
+    // The Butterworth low-pass of 1 ohm at 1 rad/s made high-pass (series C = 1 / g, shunt L = 1 / g):
+    // H_hp(jw) = H_lp(1 / (jw)), whose phase, the conjugate of the low-pass's at 1 / w, starts from
+    // n 90 degrees at DC (each zero there +90) and falls to 0: turns a principal angle would lose.
+    for (const int n : {5, 9, 20}) {
+        std::vector<CircuitArm> arms;
+        for (int k = 1; k <= n; ++k) {
+            const double g = 2 * std::sin((2 * k - 1) * pi / (2 * n));
+            const std::string number = std::to_string(k);
+            arms.push_back(k % 2 ? test::seriesC(1 / g, "C" + number) : test::shuntL(1 / g, "L" + number));
+        }
+        const LadderCircuit c = test::circuitOf(arms, 1, 1, 1 / (2 * pi));
+        for (const double w : {1e-9, 0.01, 0.7, 1.0, 1.3, 50.0, 1e6}) {
+            double phase = 0;
+            for (int k = 1; k <= n; ++k) {
+                phase += std::arg(std::complex<double>(0, 1 / w) - std::polar(1.0, pi * (2 * k + n - 1) / (2 * n)));
+            }
+            EXPECT_NEAR(responseAt(c, w / (2 * pi)).phaseDeg, phase * 180 / pi, 1e-7) << n << " at " << w;
+        }
+    }
+}
+
 TEST(ArmResponseTest, ALossyInductorFollowsItsClosedForm) {
     // L with Q behind Rs into R: H = R / (Rs + R + w0 L / Q + j w L), one pole at Rtot / L.
     const double l = 0.01, r = 50, rs = 10, q = 25, f0 = 800;
