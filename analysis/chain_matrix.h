@@ -55,14 +55,17 @@ ChainMatrixAndSlope chainMatrixAndSlopeAt(const LadderCircuit& circuit, double f
 // resistance and the load closing the chain: H = divisor / (a + b + rs (c + d)), rs = Rs / R.
 // `blocked`: an arm is open or short, so H is exactly 0 (the divisor's own value could also
 // underflow to 0 far in a stop band, where H is then 0 too, but not blocked).
+// H = numerator / denominator: the divisor and a + b + rs (c + d), both times one real number that
+// differs between the two functions below (only their ratio is H).
 struct Transfer {
-    Complex numerator = 1;    // the divisor
-    Complex denominator = 1;  // a + b + rs (c + d)
+    Complex numerator = 1;
+    Complex denominator = 1;
     bool blocked = false;
 };
 
 // The cheap one, for |H|^2 alone: only the top row of the chain with the source's resistance in
-// front, (a + rs c, b + rs d), and no derivative.
+// front, (a + rs c, b + rs d), and no derivative; the arms unscaled, the row and the divisor scaled
+// together by a power of 2 where they leave 2^-600 to 2^600.
 Transfer transferAt(const LadderCircuit& circuit, double frequencyHz);
 
 // H with d(arg H)/dx: the sum of each arm's divisor's d arg / dx, less the denominator's, so that a
