@@ -1,5 +1,6 @@
 // The response of ladders of every arm kind, and of lossy parts, against a 60-digit evaluation of
 // their own (reference_arm_responses.py), closed forms, and the response's own derivative rules.
+#include "analysis/analysis_error.h"
 #include "analysis/response.h"
 #include "arm_fixtures.h"
 
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -133,6 +135,28 @@ TEST(ArmResponseTest, ALossyInductorFollowsItsClosedForm) {
     // The -3 dB point is measured from R / (R + Rs), the ideal ladder's DC level, as for every ladder.
     const double fc = cutoffHz(circuit);
     EXPECT_NEAR(magnitudeDbAt(circuit, fc), 20 * std::log10(r / (r + rs)) - 10 * std::log10(2.0), 1e-9);
+}
+
+TEST(ArmResponseTest, AQualityFactorIsZeroOrPositiveAndFinite) {
+    const LadderCircuit ideal = test::circuitOf({test::seriesL(0.01)}, 50, 0, 1000);
+    EXPECT_EQ(withQuality(ideal, 0, 0).inductorQ, 0);
+    EXPECT_EQ(withQuality(ideal, 30, 1e-3).capacitorQ, 1e-3);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double q : {-1.0, -1e-300, inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        for (const bool inductor : {true, false}) {
+            try {
+                withQuality(ideal, inductor ? q : 0, inductor ? 0 : q);
+                ADD_FAILURE() << q;
+            } catch (const AnalysisError& error) {
+                EXPECT_EQ(error.problem(), AnalysisError::Problem::QualityNotPositive) << q;
+            }
+        }
+    }
+    // withValues keeps the factors and checks them too.
+    LadderCircuit lossy = ideal;
+    lossy.inductorQ = -5;
+    EXPECT_THROW(withValues(lossy, {0.02}), AnalysisError);
+    EXPECT_EQ(withValues(withQuality(ideal, 40, 0), {0.02}).inductorQ, 40);
 }
 
 TEST(ArmResponseTest, CutoffRisesThroughTheLevelWhereTheLadderBlocksDc) {
