@@ -65,14 +65,19 @@ double minimumLoadRatio(AllPole approximation, int order, double rippleDb) {
 
 double transducerGain(AllPole approximation, int order, double rippleDb, double passbandGain, double x) {
     const DoubleDouble k(passbandGain);
-    if (approximation == AllPole::Butterworth) {
-        return static_cast<double>(k / (DoubleDouble(1) + powInteger(DoubleDouble(x), 2 * order)));
-    }
-    // T_n(x): cos(n acos x) within the passband, cosh(n acosh |x|) beyond it; only its square counts.
     const DoubleDouble ax(std::fabs(x));
-    const DoubleDouble n(order);
-    const DoubleDouble t = ax <= DoubleDouble(1) ? cos(n * acos(ax)) : cosh(n * acosh(ax));
-    return static_cast<double>(k / (DoubleDouble(1) + DoubleDouble(epsilonSquared(rippleDb)) * t * t));
+    DoubleDouble p;  // x^n or T_n(x): only its square counts
+    if (approximation == AllPole::Butterworth) {
+        p = powInteger(ax, order);
+    } else {
+        // T_n(x): cos(n acos x) within the passband, cosh(n acosh |x|) beyond it.
+        const DoubleDouble n(order);
+        p = ax <= DoubleDouble(1) ? cos(n * acos(ax)) : cosh(n * acosh(ax));
+    }
+    const DoubleDouble e2 = approximation == AllPole::Butterworth ? DoubleDouble(1) : DoubleDouble(epsilonSquared(rippleDb));
+    // Far beyond the passband p^2 overflows, where the double-double's arithmetic would give NaN.
+    if (!(std::fabs(p.hi) < 1e150)) return std::isnan(x) ? x : 0;
+    return static_cast<double>(k / (DoubleDouble(1) + e2 * p * p));
 }
 
 Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, double loadRatio) {
