@@ -82,8 +82,8 @@ Polynomial chebyshevFactor(int order, DoubleDouble c, ReflectionZeros side) {
         Polynomial f{{kOne}};
         const DoubleDouble sinM = sin(angle(m));
         for (int k = 1; k <= n / 2; ++k) {
-            const DoubleDouble ak = (k == m ? DoubleDouble(0)
-                                            : sin(angle(m) - angle(k)) * sin(angle(m) + angle(k)) / (sinM * sinM));
+            const DoubleDouble ak =
+                (k == m ? DoubleDouble(0) : sin(angle(m) - angle(k)) * sin(angle(m) + angle(k)) / (sinM * sinM));
             f = f * Polynomial{{ak, DoubleDouble(0), kOne}};
         }
         if (!even) f = shifted(f, 1);

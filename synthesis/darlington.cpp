@@ -13,8 +13,9 @@ namespace {
 
 void checkValue(DoubleDouble value) {
     if (!(std::isfinite(value.hi) && value.hi > 0)) {
-        throw DesignError(DesignError::Fault::NoDesign,
-                          "The ladder's synthesis gave an element that is not positive: the response is out of its reach");
+        throw DesignError(
+            DesignError::Fault::NoDesign,
+            "The ladder's synthesis gave an element that is not positive: the response is out of its reach");
     }
 }
 
@@ -37,7 +38,8 @@ PrototypeLadder ladderOf(const std::vector<DoubleDouble>& g, double sourceOhms, 
 }
 
 void setCoefficient(Polynomial& p, int k, DoubleDouble value) {
-    if (k >= 0 && static_cast<std::size_t>(k) < p.coefficients.size()) p.coefficients[static_cast<std::size_t>(k)] = value;
+    if (k >= 0 && static_cast<std::size_t>(k) < p.coefficients.size())
+        p.coefficients[static_cast<std::size_t>(k)] = value;
 }
 
 // The continued fraction at infinity of numerator / denominator (degrees m and m - 1, the

@@ -73,9 +73,10 @@ PrototypeLadder ladderFromReflection(const Polynomial& e, const Polynomial& f);
 PrototypeLadder ladderIntoLoad(const Polynomial& e, const Polynomial& f, double loadRatio);
 
 // The ladder into a load of `loadRatio` (> 0) ohms for G(w) = G(0) E(0)^2 / |E(jw)|^2, G(0) =
-// 4 r / (1 + r)^2 (passbandGain is that, the peak where the peak is at DC): F's zeros on the left for r > 1, on the right for r <= 1 (r < 1 needs an odd
-// order). loadOhms is r itself, once the remainder of the expansion has agreed with it to 1e-9;
-// DesignError (Fault::NoDesign) if it does not, or for an even order with r < 1.
+// 4 r / (1 + r)^2 (passbandGain is that, the peak where the peak is at DC): F's zeros on the left
+// for r > 1, on the right for r <= 1 (r < 1 needs an odd order). loadOhms is r itself, once the
+// remainder of the expansion has agreed with it to 1e-9; DesignError (Fault::NoDesign) if it does
+// not, or for an even order with r < 1.
 PrototypeLadder doublyTerminatedLadder(const Polynomial& e, double loadRatio);
 
 // The ladder behind an ideal voltage source (sourceOhms 0, loadOhms 1, passbandGain 1) for

@@ -171,8 +171,8 @@ std::vector<ComplexDoubleDouble> roots(const Polynomial& p) {
     const DoubleDouble radius = exp(log(abs(coefficient(reduced, 0))) / DoubleDouble(m));
     std::vector<ComplexDoubleDouble> z(static_cast<std::size_t>(m));
     for (int k = 0; k < m; ++k) {
-        const DoubleDouble angle = DoubleDouble(2) * kPi * (DoubleDouble(k) + DoubleDouble(0.25)) / DoubleDouble(m) +
-                                   DoubleDouble(0.4);
+        const DoubleDouble angle =
+            DoubleDouble(2) * kPi * (DoubleDouble(k) + DoubleDouble(0.25)) / DoubleDouble(m) + DoubleDouble(0.4);
         z[static_cast<std::size_t>(k)] = {radius * cos(angle), radius * sin(angle)};
     }
     constexpr int kMostSweeps = 400;
@@ -192,7 +192,8 @@ std::vector<ComplexDoubleDouble> roots(const Polynomial& p) {
             const ComplexDoubleDouble ratio = value / slope;
             ComplexDoubleDouble repulsion{};
             for (std::size_t j = 0; j < z.size(); ++j) {
-                if (j != k) repulsion = repulsion + ComplexDoubleDouble{DoubleDouble(1), DoubleDouble(0)} / (z[k] - z[j]);
+                if (j != k)
+                    repulsion = repulsion + ComplexDoubleDouble{DoubleDouble(1), DoubleDouble(0)} / (z[k] - z[j]);
             }
             const ComplexDoubleDouble step =
                 ratio / (ComplexDoubleDouble{DoubleDouble(1), DoubleDouble(0)} - ratio * repulsion);

@@ -74,7 +74,8 @@ double transducerGain(AllPole approximation, int order, double rippleDb, double 
         const DoubleDouble n(order);
         p = ax <= DoubleDouble(1) ? cos(n * acos(ax)) : cosh(n * acosh(ax));
     }
-    const DoubleDouble e2 = approximation == AllPole::Butterworth ? DoubleDouble(1) : DoubleDouble(epsilonSquared(rippleDb));
+    const DoubleDouble e2 =
+        approximation == AllPole::Butterworth ? DoubleDouble(1) : DoubleDouble(epsilonSquared(rippleDb));
     // Far beyond the passband p^2 overflows, where the double-double's arithmetic would give NaN.
     if (!(std::fabs(p.hi) < 1e150)) return std::isnan(x) ? x : 0;
     return static_cast<double>(k / (DoubleDouble(1) + e2 * p * p));

@@ -41,7 +41,8 @@ TEST(AllPoleApproximations, AgreeWithMpmathsSynthesisAtEveryOrder) {
     ASSERT_GE(kReferences.size(), 300u);
     for (const Reference& reference : kReferences) {
         const std::string what = reference.response + " n=" + std::to_string(reference.order) + " " +
-                                 std::to_string(reference.rippleDb) + " dB, load " + std::to_string(reference.loadRatio);
+                                 std::to_string(reference.rippleDb) + " dB, load " +
+                                 std::to_string(reference.loadRatio);
         const AllPoleResponse response = responseNamed(reference.response);
         const PrototypeLadder ladder =
             reference.loadRatio == 0
@@ -76,7 +77,8 @@ TEST(AllPoleApproximations, ValuesAndPolynomialsTheTablesPrint) {
     for (const auto& row : kPolynomials) {
         ASSERT_EQ(degree(row.polynomial), static_cast<int>(row.coefficients.size()) - 1);
         for (std::size_t k = 0; k < row.coefficients.size(); ++k) {
-            EXPECT_NEAR(static_cast<double>(coefficient(row.polynomial, static_cast<int>(k))), row.coefficients[k], 1e-28)
+            EXPECT_NEAR(static_cast<double>(coefficient(row.polynomial, static_cast<int>(k))), row.coefficients[k],
+                        1e-28)
                 << "s^" << k;
         }
     }
@@ -112,18 +114,25 @@ TEST(AllPoleApproximations, EachLadderRealisesItsTargetResponse) {
         double rippleDb;
         double loadRatio;
     } kLadders[] = {
-        {AllPoleResponse::Bessel, 1, 0, 1},      {AllPoleResponse::Bessel, 6, 0, 2.5},
-        {AllPoleResponse::Bessel, 9, 0, 0.3},    {AllPoleResponse::Bessel, 20, 0, 1},
-        {AllPoleResponse::Bessel, 7, 0, 0},      {AllPoleResponse::Legendre, 4, 0, 1},
-        {AllPoleResponse::Legendre, 11, 0, 5},   {AllPoleResponse::Legendre, 20, 0, 0},
-        {AllPoleResponse::ModifiedChebyshev, 4, 0.5, 1},  {AllPoleResponse::ModifiedChebyshev, 12, 3, 1},
-        {AllPoleResponse::ModifiedChebyshev, 20, 0.1, 1.7}, {AllPoleResponse::ModifiedChebyshev, 5, 1, 0.5},
+        {AllPoleResponse::Bessel, 1, 0, 1},
+        {AllPoleResponse::Bessel, 6, 0, 2.5},
+        {AllPoleResponse::Bessel, 9, 0, 0.3},
+        {AllPoleResponse::Bessel, 20, 0, 1},
+        {AllPoleResponse::Bessel, 7, 0, 0},
+        {AllPoleResponse::Legendre, 4, 0, 1},
+        {AllPoleResponse::Legendre, 11, 0, 5},
+        {AllPoleResponse::Legendre, 20, 0, 0},
+        {AllPoleResponse::ModifiedChebyshev, 4, 0.5, 1},
+        {AllPoleResponse::ModifiedChebyshev, 12, 3, 1},
+        {AllPoleResponse::ModifiedChebyshev, 20, 0.1, 1.7},
+        {AllPoleResponse::ModifiedChebyshev, 5, 1, 0.5},
         {AllPoleResponse::ModifiedChebyshev, 8, 0.5, 0},
     };
     for (const auto& request : kLadders) {
         const PrototypeLadder ladder =
-            request.loadRatio == 0 ? singlyTerminatedAllPoleLadder(request.response, request.order, request.rippleDb)
-                                   : allPoleLadder(request.response, request.order, request.rippleDb, request.loadRatio);
+            request.loadRatio == 0
+                ? singlyTerminatedAllPoleLadder(request.response, request.order, request.rippleDb)
+                : allPoleLadder(request.response, request.order, request.rippleDb, request.loadRatio);
         const double r = request.loadRatio == 0 ? 1 : request.loadRatio;
         EXPECT_NEAR(ladder.passbandGain, 4 * r / ((1 + r) * (1 + r)), 1e-15);
         for (double x : {0.0, 0.2, 0.6, 0.95, 1.0, 1.3, 2.5}) {
@@ -139,7 +148,8 @@ TEST(AllPoleApproximations, EachLadderRealisesItsTargetResponse) {
     for (int n = 1; n <= 20; ++n) {
         EXPECT_NEAR(allPoleResponseGain(AllPoleResponse::Bessel, n, 0, 1, 1), 0.5, 1e-15) << n;
         EXPECT_NEAR(allPoleResponseGain(AllPoleResponse::Legendre, n, 0, 1, 1), 0.5, 1e-15) << n;
-        EXPECT_NEAR(allPoleResponseGain(AllPoleResponse::ModifiedChebyshev, n, 0.5, 1, 1), std::pow(10, -0.05), 1e-15) << n;
+        EXPECT_NEAR(allPoleResponseGain(AllPoleResponse::ModifiedChebyshev, n, 0.5, 1, 1), std::pow(10, -0.05), 1e-15)
+            << n;
         EXPECT_EQ(allPoleResponseGain(AllPoleResponse::ModifiedChebyshev, n, 0.5, 1, 0), 1) << n;
     }
     EXPECT_EQ(allPoleResponseGain(AllPoleResponse::Bessel, 20, 0, 1, 1e200), 0);
@@ -163,7 +173,7 @@ TEST(AllPoleApproximations, RefusesWhatIsOutOfRangeOrUnbuildable) {
         {AllPoleResponse::Bessel, 3, 0, 0, DesignError::Fault::Option},
         {AllPoleResponse::Bessel, 3, 0, NAN, DesignError::Fault::Option},
         {AllPoleResponse::Legendre, 3, 0, INFINITY, DesignError::Fault::Option},
-        {AllPoleResponse::Bessel, 4, 0, 0.99, DesignError::Fault::NoDesign},     // even order, smaller load
+        {AllPoleResponse::Bessel, 4, 0, 0.99, DesignError::Fault::NoDesign},  // even order, smaller load
         {AllPoleResponse::ModifiedChebyshev, 6, 0.5, 0.5, DesignError::Fault::NoDesign},
     };
     for (const auto& request : kRefused) {

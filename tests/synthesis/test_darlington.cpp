@@ -70,8 +70,9 @@ TEST(Darlington, AgreesWithTheClosedFormsAtEveryOrder) {
             const Polynomial e = hurwitzDenominator(request.approximation, n, request.rippleDb);
             for (double r : request.loadRatios) {
                 if (n % 2 == 0 && r < 1) continue;
-                const std::string what = std::string(request.approximation == AllPole::Butterworth ? "Butterworth" : "Chebyshev") +
-                                         " n=" + std::to_string(n) + " r=" + std::to_string(r);
+                const std::string what =
+                    std::string(request.approximation == AllPole::Butterworth ? "Butterworth" : "Chebyshev") +
+                    " n=" + std::to_string(n) + " r=" + std::to_string(r);
                 const PrototypeLadder ladder = doublyTerminatedLadder(e, r);
                 expectDigits(ladder.g, allPolePrototype(request.approximation, n, request.rippleDb, r).g, what);
                 EXPECT_EQ(ladder.loadOhms, r) << what;
@@ -95,7 +96,8 @@ TEST(Darlington, EachSideOfTheReflectionsZerosGivesItsLoad) {
     // Butterworth of order 3 with K = 3/4: Left gives r = 3, Right 1/3, the same values but for the
     // order (the ladder reversed, in the other resistance's units).
     const Polynomial e = hurwitzDenominator(AllPole::Butterworth, 3, 0);
-    const PrototypeLadder left = ladderFromReflection(e, reflectionNumerator(e, DoubleDouble(0.25), ReflectionZeros::Left));
+    const PrototypeLadder left =
+        ladderFromReflection(e, reflectionNumerator(e, DoubleDouble(0.25), ReflectionZeros::Left));
     const PrototypeLadder right =
         ladderFromReflection(e, reflectionNumerator(e, DoubleDouble(0.25), ReflectionZeros::Right));
     EXPECT_NEAR(left.loadOhms, 3, 1e-25);

@@ -27,12 +27,18 @@ const std::vector<Reference> kReferences = {
 
 DoubleDouble evaluate(const std::string& name, DoubleDouble x) {
     static const std::map<std::string, std::function<DoubleDouble(DoubleDouble)>> kFunctions = {
-        {"exp", [](DoubleDouble a) { return exp(a); }},     {"expm1", [](DoubleDouble a) { return expm1(a); }},
-        {"log", [](DoubleDouble a) { return log(a); }},     {"log1p", [](DoubleDouble a) { return log1p(a); }},
-        {"sin", [](DoubleDouble a) { return sin(a); }},     {"cos", [](DoubleDouble a) { return cos(a); }},
-        {"atan", [](DoubleDouble a) { return atan(a); }},   {"acos", [](DoubleDouble a) { return acos(a); }},
-        {"sinh", [](DoubleDouble a) { return sinh(a); }},   {"cosh", [](DoubleDouble a) { return cosh(a); }},
-        {"asinh", [](DoubleDouble a) { return asinh(a); }}, {"acosh", [](DoubleDouble a) { return acosh(a); }},
+        {"exp", [](DoubleDouble a) { return exp(a); }},
+        {"expm1", [](DoubleDouble a) { return expm1(a); }},
+        {"log", [](DoubleDouble a) { return log(a); }},
+        {"log1p", [](DoubleDouble a) { return log1p(a); }},
+        {"sin", [](DoubleDouble a) { return sin(a); }},
+        {"cos", [](DoubleDouble a) { return cos(a); }},
+        {"atan", [](DoubleDouble a) { return atan(a); }},
+        {"acos", [](DoubleDouble a) { return acos(a); }},
+        {"sinh", [](DoubleDouble a) { return sinh(a); }},
+        {"cosh", [](DoubleDouble a) { return cosh(a); }},
+        {"asinh", [](DoubleDouble a) { return asinh(a); }},
+        {"acosh", [](DoubleDouble a) { return acosh(a); }},
         {"pow", [](DoubleDouble a) { return pow(DoubleDouble(a.hi), DoubleDouble(a.lo)); }},
     };
     return kFunctions.at(name)(x);
@@ -58,9 +64,9 @@ TEST(DoubleDoubleMath, EdgesOfTheDomains) {
         double argument;
         double value;
     } kEdges[] = {
-        {"log", 0, -kInfinity},   {"log", -1e-300, NAN}, {"log1p", -1, -kInfinity}, {"log1p", -1.5, NAN},
-        {"exp", 710, kInfinity},  {"exp", -746, 0},      {"expm1", -800, -1},       {"acos", 1.0000000000000002, NAN},
-        {"acos", -1, 0},          {"acosh", 0.5, NAN},   {"sinh", -800, -kInfinity}, {"cosh", -800, kInfinity},
+        {"log", 0, -kInfinity},  {"log", -1e-300, NAN}, {"log1p", -1, -kInfinity},  {"log1p", -1.5, NAN},
+        {"exp", 710, kInfinity}, {"exp", -746, 0},      {"expm1", -800, -1},        {"acos", 1.0000000000000002, NAN},
+        {"acos", -1, 0},         {"acosh", 0.5, NAN},   {"sinh", -800, -kInfinity}, {"cosh", -800, kInfinity},
         {"atan", -kInfinity, 0},
     };
     for (const auto& edge : kEdges) {
@@ -69,9 +75,8 @@ TEST(DoubleDoubleMath, EdgesOfTheDomains) {
             EXPECT_TRUE(std::isnan(value)) << edge.function << "(" << edge.argument << ") = " << value;
         } else if (std::string(edge.function) == "acos" || std::string(edge.function) == "atan") {
             // acos(-1) = pi, atan(-infinity) = -pi / 2, to the last bit of the double-double pi.
-            const DoubleDouble expected = edge.argument < 0 && std::string(edge.function) == "acos"
-                                              ? kPi
-                                              : -scaleByPowerOfTwo(kPi, -1);
+            const DoubleDouble expected =
+                edge.argument < 0 && std::string(edge.function) == "acos" ? kPi : -scaleByPowerOfTwo(kPi, -1);
             EXPECT_EQ(evaluate(edge.function, DoubleDouble(edge.argument)), expected) << edge.function;
         } else {
             EXPECT_EQ(value, edge.value) << edge.function << "(" << edge.argument << ")";

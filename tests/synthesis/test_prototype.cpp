@@ -146,7 +146,8 @@ TEST(AllPolePrototype, TargetResponseAtTheBandsEdges) {
         EXPECT_NEAR(transducerGain(AllPole::Butterworth, n, 0, 0.8, 1), 0.4, 1e-16) << n;
         EXPECT_NEAR(transducerGain(AllPole::Chebyshev, n, 0.5, 1, 1), std::pow(10, -0.05), 1e-15) << n;
         EXPECT_NEAR(transducerGain(AllPole::Chebyshev, n, 0.5, 1, 0), n % 2 == 1 ? 1 : std::pow(10, -0.05), 1e-15) << n;
-        EXPECT_NEAR(transducerGain(AllPole::Butterworth, n, 0, 1, 2), 1 / (1 + std::pow(4, n)), 1e-15 / std::pow(4, n)) << n;
+        EXPECT_NEAR(transducerGain(AllPole::Butterworth, n, 0, 1, 2), 1 / (1 + std::pow(4, n)), 1e-15 / std::pow(4, n))
+            << n;
         EXPECT_EQ(transducerGain(AllPole::Butterworth, n, 0, 1, 1e200), 0) << n;
         EXPECT_EQ(transducerGain(AllPole::Chebyshev, n, 3, 1, 1e300), 0) << n;
     }
