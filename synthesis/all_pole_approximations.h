@@ -32,7 +32,10 @@
 // The modified Chebyshev's E(s) and F(s) are products of their closed-form roots: the Chebyshev's
 // p_k = -sinh(b) sin t_k + j cosh(b) cos t_k, t_k = (2k - 1) pi / 2n, b = asinh(c) / n (c = 1 / e for
 // the poles, |rho(0)| / e for the reflection's zeros), mapped by s^2 = (p^2 + a^2) / (1 - a^2);
-// Bessel's and Legendre's E from the roots of |E(jw)|^2 as a polynomial in w^2.
+// Bessel's and Legendre's E from the roots of |E(jw)|^2 as a polynomial in w^2; Legendre's F from
+// those of |rho(0)|^2 + L_n(w^2) itself, whose low coefficients are exact zeros (K = 1 puts F's
+// roots at 0 exactly), Bessel's from |E(jw)|^2 with its constant made E(0)^2 |rho(0)|^2. A ladder
+// takes a few milliseconds at order 20.
 //
 //   allPoleLadder(AllPoleResponse::Bessel, 2, 0, 1).g       -> {0.5755, 2.1478} (rounded)
 //   allPoleLadder(AllPoleResponse::Legendre, 5, 0, 1).g[2]  -> 2.0673 (rounded)
