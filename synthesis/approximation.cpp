@@ -1,5 +1,6 @@
 #include "approximation.h"
 
+#include "all_pole_approximations.h"
 #include "design_error.h"
 #include "prototype.h"
 
@@ -30,8 +31,22 @@ AllPole allPoleOf(Approximation approximation) {
     return approximation == Approximation::Butterworth ? AllPole::Butterworth : AllPole::Chebyshev;
 }
 
-bool closedForm(Approximation approximation) {
-    return approximation == Approximation::Butterworth || approximation == Approximation::Chebyshev;
+// The closed forms: Butterworth, and Chebyshev but for its modified response.
+bool closedForm(const ResponseShape& shape) {
+    return shape.approximation == Approximation::Butterworth ||
+           (shape.approximation == Approximation::Chebyshev && !shape.equalTerminations);
+}
+
+// The all-pole responses of Darlington's synthesis, where the shape is one.
+std::optional<AllPoleResponse> synthesisedAllPole(const ResponseShape& shape) {
+    switch (shape.approximation) {
+        case Approximation::Bessel: return AllPoleResponse::Bessel;
+        case Approximation::Legendre: return AllPoleResponse::Legendre;
+        case Approximation::Chebyshev:
+            if (shape.equalTerminations) return AllPoleResponse::ModifiedChebyshev;
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 // The ladder from the closed forms: g-values, series inductor first, shunt capacitor next.
@@ -107,21 +122,35 @@ double edgeLossDb(const ResponseShape& shape) { return hasRipple(shape.approxima
 
 PrototypeLadder prototypeLadder(const ResponseShape& shape, double loadRatio) {
     checkShape(shape);
-    if (!closedForm(shape.approximation) || shape.equalTerminations) notOffered(shape.approximation);
-    const AllPole allPole = allPoleOf(shape.approximation);
-    if (loadRatio == 0) return ladderOf(singlyTerminatedPrototype(allPole, shape.order, shape.rippleDb), 0, 1);
-    return ladderOf(allPolePrototype(allPole, shape.order, shape.rippleDb, loadRatio), 1, loadRatio);
+    if (closedForm(shape)) {
+        const AllPole allPole = allPoleOf(shape.approximation);
+        if (loadRatio == 0) return ladderOf(singlyTerminatedPrototype(allPole, shape.order, shape.rippleDb), 0, 1);
+        return ladderOf(allPolePrototype(allPole, shape.order, shape.rippleDb, loadRatio), 1, loadRatio);
+    }
+    if (const std::optional<AllPoleResponse> response = synthesisedAllPole(shape)) {
+        if (loadRatio == 0) return singlyTerminatedAllPoleLadder(*response, shape.order, shape.rippleDb);
+        return allPoleLadder(*response, shape.order, shape.rippleDb, loadRatio);
+    }
+    notOffered(shape.approximation);
 }
 
 double targetGain(const ResponseShape& shape, double passbandGain, double x) {
-    if (!closedForm(shape.approximation)) notOffered(shape.approximation);
-    return transducerGain(allPoleOf(shape.approximation), shape.order, shape.rippleDb, passbandGain, x);
+    if (closedForm(shape)) {
+        return transducerGain(allPoleOf(shape.approximation), shape.order, shape.rippleDb, passbandGain, x);
+    }
+    if (const std::optional<AllPoleResponse> response = synthesisedAllPole(shape)) {
+        return allPoleResponseGain(*response, shape.order, shape.rippleDb, passbandGain, x);
+    }
+    notOffered(shape.approximation);
 }
 
 double minimumLoadRatio(const ResponseShape& shape) {
     if (shape.order % 2 == 1) return 0;
-    if (!closedForm(shape.approximation)) notOffered(shape.approximation);
-    return minimumLoadRatio(allPoleOf(shape.approximation), shape.order, shape.rippleDb);
+    if (closedForm(shape)) return minimumLoadRatio(allPoleOf(shape.approximation), shape.order, shape.rippleDb);
+    if (const std::optional<AllPoleResponse> response = synthesisedAllPole(shape)) {
+        return allPoleMinimumLoadRatio(*response, shape.order);
+    }
+    notOffered(shape.approximation);
 }
 
 std::optional<double> stopbandEdge(const ResponseShape& shape) {

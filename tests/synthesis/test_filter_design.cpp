@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace zvenar::synthesis {
 namespace {
@@ -28,7 +29,8 @@ FilterRequest lowpass(Approximation approximation, int order, double cutoffHz, d
 
 TEST(FilterDesign, EveryDesignGivesItsApproximationsResponse) {
     int designs = 0;
-    for (const Approximation approximation : {Approximation::Butterworth, Approximation::Chebyshev}) {
+    for (const Approximation approximation : {Approximation::Butterworth, Approximation::Chebyshev,
+                                              Approximation::Bessel, Approximation::Legendre}) {
         for (int order = 1; order <= 20; ++order) {
             for (const FirstElement first : {FirstElement::Series, FirstElement::Shunt}) {
                 for (const double load : {50.0, 150.0, 10.0}) {
@@ -51,7 +53,7 @@ TEST(FilterDesign, EveryDesignGivesItsApproximationsResponse) {
                     ASSERT_EQ(design.circuit.arms.size(), static_cast<std::size_t>(order)) << what;
                     EXPECT_EQ(design.circuit.arms.front().place,
                               first == FirstElement::Series ? analysis::ArmPlace::Series : analysis::ArmPlace::Shunt);
-                    if (approximation == Approximation::Butterworth) {
+                    if (approximation != Approximation::Chebyshev) {
                         // 3 dB below its DC gain, which is its peak, at the cutoff.
                         EXPECT_NEAR(analysis::cutoffHz(design.circuit), 1e3, 1e-6) << what;
                     }
@@ -60,7 +62,65 @@ TEST(FilterDesign, EveryDesignGivesItsApproximationsResponse) {
             }
         }
     }
-    EXPECT_EQ(designs, 300);
+    EXPECT_EQ(designs, 620);
+}
+
+TEST(FilterDesign, EqualTerminationsGiveEvenOrdersTheModifiedResponse) {
+    // An even-order Chebyshev between 50 ohms has no exact design; the modified one has, with the
+    // ripple's edge at the cutoff and its peak (no loss at all) at DC. Odd orders are the ordinary ones.
+    for (int order = 1; order <= 20; ++order) {
+        for (const FirstElement first : {FirstElement::Series, FirstElement::Shunt}) {
+            FilterRequest request = lowpass(Approximation::Chebyshev, order, 1e3, 0.5, 50, 50, first);
+            request.shape.equalTerminations = true;
+            const FilterDesign design = designFilter(request);
+            const std::string what = std::to_string(order);
+            EXPECT_LE(design.maxDeviationDb, 1e-6) << what;
+            EXPECT_NEAR(analysis::magnitudeDbAt(design.circuit, 1e-3), 20 * std::log10(0.5), 1e-9) << what;
+            EXPECT_NEAR(analysis::magnitudeDbAt(design.circuit, 1e3), 20 * std::log10(0.5) - 0.5, 1e-8) << what;
+            if (order % 2 == 1) {
+                request.shape.equalTerminations = false;
+                EXPECT_EQ(designFilter(request).g, design.g) << what;
+            }
+        }
+    }
+    // Between unequal resistances it is refused.
+    FilterRequest unequal = lowpass(Approximation::Chebyshev, 4, 1e3, 0.5, 50, 75, FirstElement::Series);
+    unequal.shape.equalTerminations = true;
+    EXPECT_THROW(designFilter(unequal), DesignError);
+}
+
+TEST(FilterDesign, EveryTypeGivesItsApproximationsResponse) {
+    // Each all-pole approximation as high-pass, band-pass and band-stop, from a wide band to a narrow
+    // one, checks itself against its response at the transformed frequencies; a band's edges lie at
+    // its passband's edge level.
+    const FilterBand bands[] = {{FilterType::Highpass, 2.5e4, 0, 0},
+                                {FilterType::Bandpass, 0, 7e6, 7.3e6},
+                                {FilterType::Bandpass, 0, 1, 1e3},
+                                {FilterType::Bandstop, 0, 50, 200},
+                                {FilterType::Bandstop, 0, 1e6, 1.001e6}};
+    int designs = 0;
+    for (const Approximation approximation : {Approximation::Butterworth, Approximation::Chebyshev,
+                                              Approximation::Bessel, Approximation::Legendre}) {
+        for (const FilterBand& band : bands) {
+            for (const int order : {1, 2, 5, 12, 20}) {
+                FilterRequest request = lowpass(approximation, order, 0, 0.5, 50, 50, FirstElement::Series);
+                request.band = band;
+                request.shape.equalTerminations = true;
+                const FilterDesign design = designFilter(request);
+                const std::string what = std::string(nameOf(approximation)) + " " +
+                                         std::to_string(static_cast<int>(band.type)) + " " + std::to_string(order);
+                EXPECT_LE(design.maxDeviationDb, 1e-6) << what;
+                const double peakDb = 20 * std::log10(0.5);
+                const double edgeDb = peakDb - edgeLossDb(request.shape);
+                for (const double edge : isBandType(band.type) ? std::vector<double>{band.lowHz, band.highHz}
+                                                               : std::vector<double>{band.cutoffHz}) {
+                    EXPECT_NEAR(analysis::magnitudeDbAt(design.circuit, edge), edgeDb, 1e-7) << what << " at " << edge;
+                }
+                ++designs;
+            }
+        }
+    }
+    EXPECT_EQ(designs, 100);
 }
 
 TEST(FilterDesign, ScalesThePrototypeToTheCutoffAndTheSource) {
