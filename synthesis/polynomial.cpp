@@ -177,7 +177,9 @@ std::vector<ComplexDoubleDouble> roots(const Polynomial& p) {
     }
     constexpr int kMostSweeps = 400;
     const DoubleDouble kSettled(1e-28);
+    const DoubleDouble kStalled(1e-18);
     std::vector<bool> settled(static_cast<std::size_t>(m), false);
+    std::vector<DoubleDouble> lastStep(static_cast<std::size_t>(m), DoubleDouble(0));
     for (int sweep = 0; sweep < kMostSweeps; ++sweep) {
         bool moving = false;
         for (std::size_t k = 0; k < z.size(); ++k) {
@@ -198,7 +200,13 @@ std::vector<ComplexDoubleDouble> roots(const Polynomial& p) {
             const ComplexDoubleDouble step =
                 ratio / (ComplexDoubleDouble{DoubleDouble(1), DoubleDouble(0)} - ratio * repulsion);
             z[k] = z[k] - step;
-            if (abs(step) <= kSettled * abs(z[k])) {
+            // Settled once the step is below 1e-28 of the root, or once, below 1e-18, it no longer
+            // halves: the rounding's noise, where an ill-conditioned root stops improving.
+            const DoubleDouble size = abs(step);
+            const DoubleDouble modulus = abs(z[k]);
+            const bool stalled = size <= kStalled * modulus && size + size >= lastStep[k];
+            lastStep[k] = size;
+            if (size <= kSettled * modulus || stalled) {
                 settled[k] = true;
             } else {
                 moving = true;

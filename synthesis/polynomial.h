@@ -60,8 +60,9 @@ Polynomial fromRoots(const std::vector<ComplexDoubleDouble>& roots, DoubleDouble
 // Roots at 0 are those of the exactly zero low coefficients, given as exact zeros; the rest come from
 // the Aberth-Ehrlich iteration in complex double-double, started on a circle of the roots' geometric
 // mean modulus (|p(0) / leading|^(1 / n)) at the fixed angles 2 pi (k + 1/4) / n + 0.4, updated one
-// root at a time in order, each root frozen once its step is below 1e-28 of its modulus, at most 400
-// sweeps, then one Newton step on p kept where it lowers |p|. The backward error is about 1e-30:
+// root at a time in order, each root frozen once its step is below 1e-28 of its modulus (or below
+// 1e-18 and no longer half the one before: the rounding's noise of an ill-conditioned root), at most
+// 400 sweeps, then one Newton step on p kept where it lowers |p|. The backward error is about 1e-30:
 // each root found is a root of a polynomial whose coefficients differ from p's by about 1e-30 of the
 // sizes of its terms; how far that moves a root is p's own conditioning (clustered roots move most,
 // a double root keeps about half the digits, a root at 0 of multiplicity m of a polynomial whose low
