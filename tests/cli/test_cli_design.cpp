@@ -121,6 +121,11 @@ TEST(CliDesign, TakesThePlaceOfTheCalculationInTheAnalysisCommands) {
     EXPECT_EQ(document["order"].number, 5);
     EXPECT_EQ(document["parts"].items.size(), 5u);
     EXPECT_EQ(document["source_ohms"].number, 0);
+    // The flag among the command's options: an even-order Chebyshev between equal resistances.
+    const CliRun modified = runCli({"response", "--approximation", "chebyshev", "--cutoff", "1000", "--order", "4",
+                                    "--equal-terminations", "--points", "3", "--load-resistance", "50"});
+    ASSERT_EQ(modified.exitCode, 0) << modified.err;
+    EXPECT_EQ(split(modified.out, '\n').size(), 5u) << modified.out;  // the header, three points, the end
     // A design's option without its approximation is the design's error.
     const CliRun noApproximation = runCli({"response", "--cutoff", "1000", "--order", "3", "--load-resistance", "50"});
     EXPECT_EQ(noApproximation.exitCode, 2);
