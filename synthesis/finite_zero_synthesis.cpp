@@ -1,0 +1,234 @@
+#include "finite_zero_synthesis.h"
+
+#include "design_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <cstddef>
+
+namespace zvenar::synthesis {
+
+namespace {
+
+// A real polynomial in s, coefficients from the constant term up.
+using Polynomial = std::vector<DoubleDouble>;
+
+Polynomial fromRoots(const std::vector<ComplexDoubleDouble>& roots) {
+    std::vector<ComplexDoubleDouble> product{{DoubleDouble(1), DoubleDouble(0)}};
+    for (const ComplexDoubleDouble& root : roots) {
+        std::vector<ComplexDoubleDouble> next(product.size() + 1);
+        for (std::size_t k = 0; k < product.size(); ++k) {
+            next[k + 1] = next[k + 1] + product[k];
+            next[k] = next[k] - root * product[k];
+        }
+        product = next;
+    }
+    // The roots come in conjugate pairs: the imaginary parts are rounding.
+    Polynomial real(product.size());
+    for (std::size_t k = 0; k < product.size(); ++k) real[k] = product[k].re;
+    return real;
+}
+
+std::size_t degreeOf(const Polynomial& p) { return p.size() - 1; }
+
+Polynomial trimmed(Polynomial p, std::size_t degree) {
+    p.resize(degree + 1);
+    return p;
+}
+
+// p(j w) = a + j b.
+ComplexDoubleDouble atImaginary(const Polynomial& p, DoubleDouble w) {
+    ComplexDoubleDouble value{};
+    DoubleDouble power = DoubleDouble(1);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        // j^k: 1, j, -1, -j
+        const DoubleDouble term = p[k] * power;
+        switch (k % 4) {
+            case 0: value.re += term; break;
+            case 1: value.im += term; break;
+            case 2: value.re -= term; break;
+            default: value.im -= term; break;
+        }
+        power *= w;
+    }
+    return value;
+}
+
+// p / (s^2 + w^2), its remainder (0 but for rounding, where p has the factor) left out.
+Polynomial dividedByResonance(const Polynomial& p, DoubleDouble w) {
+    const DoubleDouble w2 = w * w;
+    const std::size_t n = degreeOf(p);
+    Polynomial q(n - 1, DoubleDouble(0));
+    for (std::size_t k = n; k >= 2; --k) {
+        const DoubleDouble above = k < n - 1 ? q[k] : DoubleDouble(0);
+        q[k - 2] = p[k] - w2 * above;
+    }
+    return q;
+}
+
+// a - c s b.
+Polynomial lessTimesS(const Polynomial& a, DoubleDouble c, const Polynomial& b) {
+    Polynomial out = a;
+    if (out.size() < b.size() + 1) out.resize(b.size() + 1, DoubleDouble(0));
+    for (std::size_t k = 0; k < b.size(); ++k) out[k + 1] -= c * b[k];
+    return out;
+}
+
+PrototypeArm seriesInductor(DoubleDouble l) { return {true, static_cast<double>(l), 0}; }
+
+// What is left of the impedance num / den, with a pole at infinity (deg num = deg den + 1), and the
+// arms taken so far.
+struct Remainder {
+    Polynomial num, den;
+    std::vector<PrototypeArm> arms;
+};
+
+// The zero w shifted to and removed: false where an element would not be positive.
+bool shiftZero(Remainder& rest, DoubleDouble w) {
+    const ComplexDoubleDouble z = atImaginary(rest.num, w) / atImaginary(rest.den, w);
+    const DoubleDouble l = z.im / w;
+    if (!(l.hi > 0)) return false;
+    // num - L s den has the factor s^2 + w^2: the rest's admittance den / ((s^2 + w^2) q) has a pole
+    // there, of residue (1 / L_r) s / (s^2 + w^2) at the shunt resonator, and
+    // den (j w) / (j w q (j w)) = 1 / L_r is the quotient's imaginary part over w.
+    const Polynomial q = dividedByResonance(trimmed(lessTimesS(rest.num, l, rest.den), degreeOf(rest.num)), w);
+    const DoubleDouble inverseL = (atImaginary(rest.den, w) / atImaginary(q, w)).im / w;
+    if (!(inverseL.hi > 0)) return false;
+    const DoubleDouble resonatorL = DoubleDouble(1) / inverseL;
+    rest.arms.push_back(seriesInductor(l));
+    rest.arms.push_back({false, static_cast<double>(resonatorL), static_cast<double>(inverseL / (w * w))});
+    rest.den = dividedByResonance(trimmed(lessTimesS(rest.den, inverseL, q), degreeOf(rest.den)), w);
+    rest.num = q;
+    return true;
+}
+
+// Each zero shifted in turn, in the order `zeros` prefers and, where an element comes out negative,
+// in the next order that gives none (depth first, each remaining zero tried in the preferred order),
+// then `finish` on what is left (false where it is not positive). At most kTries shifts in all.
+constexpr int kTries = 50000;
+
+template <typename Finish>
+bool shiftInSomeOrder(Remainder& rest, std::vector<DoubleDouble> zeros, const Finish& finish, int& tries) {
+    if (zeros.empty()) return finish(rest);
+    for (std::size_t k = 0; k < zeros.size(); ++k) {
+        if (++tries > kTries) return false;
+        Remainder next = rest;
+        if (!shiftZero(next, zeros[k])) continue;
+        std::vector<DoubleDouble> others = zeros;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
+        if (shiftInSomeOrder(next, others, finish, tries)) {
+            rest = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every value as a double positive and finite: the search checked them in double-double, so one
+// that is not is a fault of the synthesis.
+void requirePositive(const std::vector<PrototypeArm>& arms) {
+    for (const PrototypeArm& arm : arms) {
+        const bool inductor = arm.series || arm.inductance != 0;
+        const bool capacitor = !arm.series || arm.capacitance != 0;
+        if ((inductor && !(arm.inductance > 0 && std::isfinite(arm.inductance))) ||
+            (capacitor && !(arm.capacitance > 0 && std::isfinite(arm.capacitance)))) {
+            throw std::logic_error("The zero shifting gave an element that is not positive and finite");
+        }
+    }
+}
+
+[[noreturn]] void noPositiveLadder() {
+    throw DesignError(DesignError::Fault::NoDesign,
+                      "This response has no ladder of positive elements: its stop band is too close to its "
+                      "passband for its attenuation");
+}
+
+}  // namespace
+
+ComplexDoubleDouble leftOf(ComplexDoubleDouble s) { return s.re.hi > 0 ? -s : s; }
+
+std::vector<DoubleDouble> extractionOrder(std::vector<DoubleDouble> zeros) {
+    std::sort(zeros.begin(), zeros.end());
+    // Ascending w1 < w2 < ...: ..., w4, w2, w1, w3, w5, ...
+    std::vector<DoubleDouble> order;
+    for (std::size_t k = 0; k < zeros.size(); ++k) {
+        if (k % 2 == 0) order.push_back(zeros[k]);
+        else order.insert(order.begin(), zeros[k]);
+    }
+    return order;
+}
+
+PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double loadRatio, double passbandGain) {
+    const Polynomial e = fromRoots(roots.poles), f = fromRoots(roots.reflectionZeros);
+    const std::size_t n = degreeOf(e);
+    Remainder rest{Polynomial(n + 1), Polynomial(n), {}};
+    for (std::size_t k = 0; k <= n; ++k) rest.num[k] = e[k] + f[k];
+    // E - F: the leading coefficients are equal, so the difference has a degree less.
+    for (std::size_t k = 0; k < n; ++k) rest.den[k] = e[k] - f[k];
+    const auto finish = [](Remainder& last) {
+        if (degreeOf(last.den) == 0) {
+            // (a1 s + a0) / b0: a series inductor into the load.
+            const DoubleDouble l = last.num[1] / last.den[0];
+            last.arms.push_back(seriesInductor(l));
+            return l.hi > 0;
+        }
+        // (a2 s^2 + a1 s + a0) / (b1 s + b0): a series inductor L = a2 / b1 leaves the admittance
+        // (b1 s + b0) / ((a1 - L b0) s + a0), whose first term below is 0 (but for rounding): a shunt
+        // capacitor b1 / a0 across the load.
+        const DoubleDouble l = last.num[2] / last.den[1];
+        const DoubleDouble c = last.den[1] / last.num[0];
+        last.arms.push_back(seriesInductor(l));
+        last.arms.push_back({false, 0, static_cast<double>(c)});
+        return l.hi > 0 && c.hi > 0;
+    };
+    int tries = 0;
+    if (!shiftInSomeOrder(rest, roots.transmissionZeros, finish, tries)) noPositiveLadder();
+    requirePositive(rest.arms);
+    PrototypeLadder ladder;
+    ladder.sourceOhms = 1;
+    ladder.loadOhms = loadRatio;
+    ladder.passbandGain = passbandGain;
+    ladder.arms = rest.arms;
+    return ladder;
+}
+
+PrototypeLadder ladderBehindIdealSource(const ResponseRoots& roots, double passbandGain) {
+    const Polynomial e = fromRoots(roots.poles);
+    const std::size_t n = degreeOf(e);
+    Polynomial even(n + 1, DoubleDouble(0)), odd(n + 1, DoubleDouble(0));
+    for (std::size_t k = 0; k <= n; ++k) (k % 2 == 0 ? even : odd)[k] = e[k];
+    Remainder rest;
+    if (n % 2 == 1) {
+        // z22 = E_odd / E_even: a series inductor at the load.
+        rest.num = trimmed(odd, n);
+        rest.den = trimmed(even, n - 1);
+    } else {
+        // y22 = E_even / E_odd: a shunt capacitor at the load, taken whole (positive: E is Hurwitz);
+        // the rest is an impedance with a pole at infinity.
+        const Polynomial o = trimmed(odd, n - 1);
+        const DoubleDouble c = even[n] / o[n - 1];
+        rest.arms.push_back({false, 0, static_cast<double>(c)});
+        rest.den = trimmed(lessTimesS(even, c, o), n - 2);
+        rest.num = o;
+    }
+    // From the load, so the zeros in the opposite order; the source's end is what is left, s L (its
+    // constant term, 0 but for rounding, left out).
+    const auto finish = [](Remainder& last) {
+        const DoubleDouble l = last.num[1] / last.den[0];
+        last.arms.push_back(seriesInductor(l));
+        return l.hi > 0;
+    };
+    int tries = 0;
+    const std::vector<DoubleDouble> zeros(roots.transmissionZeros.rbegin(), roots.transmissionZeros.rend());
+    if (!shiftInSomeOrder(rest, zeros, finish, tries)) noPositiveLadder();
+    requirePositive(rest.arms);
+    PrototypeLadder ladder;
+    ladder.sourceOhms = 0;
+    ladder.loadOhms = 1;
+    ladder.passbandGain = passbandGain;
+    ladder.arms.assign(rest.arms.rbegin(), rest.arms.rend());
+    return ladder;
+}
+
+}  // namespace zvenar::synthesis
