@@ -110,7 +110,7 @@ ComplexDoubleDouble cd(ComplexDoubleDouble u, const Modulus& m) {
     ComplexDoubleDouble w{cos(a) * cosh(b), -(sin(a) * sinh(b))};
     for (int j = moduli.count - 1; j >= 0; --j) {
         const DoubleDouble kj = moduli.values[j];
-        w = ((kOne + kj) * w) / (ComplexDoubleDouble{kOne, DoubleDouble(0)} + kj * (w * w));
+        w = (w * (kOne + kj)) / (ComplexDoubleDouble{kOne, DoubleDouble(0)} + (w * w) * kj);
     }
     return w;
 }

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "double_double.h"
-#include "finite_zero_complex.h"
+#include "complex_double_double.h"
 
 namespace zvenar::synthesis {
 

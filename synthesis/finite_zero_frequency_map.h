@@ -15,7 +15,7 @@
 #pragma once
 
 #include "double_double.h"
-#include "finite_zero_complex.h"
+#include "complex_double_double.h"
 
 namespace zvenar::synthesis {
 
@@ -46,7 +46,7 @@ struct FrequencyMap {
     ComplexDoubleDouble modified(ComplexDoubleDouble s) const {
         const ComplexDoubleDouble x2 = -(s * s);
         const ComplexDoubleDouble y2 =
-            (x2 - ComplexDoubleDouble{c, DoubleDouble(0)}) / (ComplexDoubleDouble{a, DoubleDouble(0)} - b * x2);
+            (x2 - ComplexDoubleDouble{c, DoubleDouble(0)}) / (ComplexDoubleDouble{a, DoubleDouble(0)} - x2 * b);
         ComplexDoubleDouble root = sqrt(-y2);
         if ((root.re.hi > 0) != (s.re.hi > 0)) root = -root;
         return root;

@@ -1,6 +1,7 @@
 #include "finite_zero_synthesis.h"
 
 #include "design_error.h"
+#include "polynomial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,34 +12,23 @@ namespace zvenar::synthesis {
 
 namespace {
 
-// A real polynomial in s, coefficients from the constant term up.
-using Polynomial = std::vector<DoubleDouble>;
+// A real polynomial in s as its coefficients from the constant term up (polynomial.h's).
+using Coefficients = std::vector<DoubleDouble>;
 
-Polynomial fromRoots(const std::vector<ComplexDoubleDouble>& roots) {
-    std::vector<ComplexDoubleDouble> product{{DoubleDouble(1), DoubleDouble(0)}};
-    for (const ComplexDoubleDouble& root : roots) {
-        std::vector<ComplexDoubleDouble> next(product.size() + 1);
-        for (std::size_t k = 0; k < product.size(); ++k) {
-            next[k + 1] = next[k + 1] + product[k];
-            next[k] = next[k] - root * product[k];
-        }
-        product = next;
-    }
-    // The roots come in conjugate pairs: the imaginary parts are rounding.
-    Polynomial real(product.size());
-    for (std::size_t k = 0; k < product.size(); ++k) real[k] = product[k].re;
-    return real;
+Coefficients fromRoots(const std::vector<ComplexDoubleDouble>& roots) {
+    return synthesis::fromRoots(roots, DoubleDouble(1)).coefficients;
 }
 
-std::size_t degreeOf(const Polynomial& p) { return p.size() - 1; }
+std::size_t degreeOf(const Coefficients& p) { return p.size() - 1; }
 
-Polynomial trimmed(Polynomial p, std::size_t degree) {
+Coefficients trimmed(Coefficients p, std::size_t degree) {
     p.resize(degree + 1);
     return p;
 }
 
-// p(j w) = a + j b.
-ComplexDoubleDouble atImaginary(const Polynomial& p, DoubleDouble w) {
+// p(j w) = a + j b, each part a real sum of the even or odd powers (a complex Horner's scheme at j w
+// rounds the parts into each other, and the zero shifting needs each to its last digit).
+ComplexDoubleDouble atImaginary(const Coefficients& p, DoubleDouble w) {
     ComplexDoubleDouble value{};
     DoubleDouble power = DoubleDouble(1);
     for (std::size_t k = 0; k < p.size(); ++k) {
@@ -56,10 +46,10 @@ ComplexDoubleDouble atImaginary(const Polynomial& p, DoubleDouble w) {
 }
 
 // p / (s^2 + w^2), its remainder (0 but for rounding, where p has the factor) left out.
-Polynomial dividedByResonance(const Polynomial& p, DoubleDouble w) {
+Coefficients dividedByResonance(const Coefficients& p, DoubleDouble w) {
     const DoubleDouble w2 = w * w;
     const std::size_t n = degreeOf(p);
-    Polynomial q(n - 1, DoubleDouble(0));
+    Coefficients q(n - 1, DoubleDouble(0));
     for (std::size_t k = n; k >= 2; --k) {
         const DoubleDouble above = k < n - 1 ? q[k] : DoubleDouble(0);
         q[k - 2] = p[k] - w2 * above;
@@ -68,8 +58,8 @@ Polynomial dividedByResonance(const Polynomial& p, DoubleDouble w) {
 }
 
 // a - c s b.
-Polynomial lessTimesS(const Polynomial& a, DoubleDouble c, const Polynomial& b) {
-    Polynomial out = a;
+Coefficients lessTimesS(const Coefficients& a, DoubleDouble c, const Coefficients& b) {
+    Coefficients out = a;
     if (out.size() < b.size() + 1) out.resize(b.size() + 1, DoubleDouble(0));
     for (std::size_t k = 0; k < b.size(); ++k) out[k + 1] -= c * b[k];
     return out;
@@ -80,7 +70,7 @@ PrototypeArm seriesInductor(DoubleDouble l) { return {true, static_cast<double>(
 // What is left of the impedance num / den, with a pole at infinity (deg num = deg den + 1), and the
 // arms taken so far.
 struct Remainder {
-    Polynomial num, den;
+    Coefficients num, den;
     std::vector<PrototypeArm> arms;
 };
 
@@ -92,7 +82,7 @@ bool shiftZero(Remainder& rest, DoubleDouble w) {
     // num - L s den has the factor s^2 + w^2: the rest's admittance den / ((s^2 + w^2) q) has a pole
     // there, of residue (1 / L_r) s / (s^2 + w^2) at the shunt resonator, and
     // den (j w) / (j w q (j w)) = 1 / L_r is the quotient's imaginary part over w.
-    const Polynomial q = dividedByResonance(trimmed(lessTimesS(rest.num, l, rest.den), degreeOf(rest.num)), w);
+    const Coefficients q = dividedByResonance(trimmed(lessTimesS(rest.num, l, rest.den), degreeOf(rest.num)), w);
     const DoubleDouble inverseL = (atImaginary(rest.den, w) / atImaginary(q, w)).im / w;
     if (!(inverseL.hi > 0)) return false;
     const DoubleDouble resonatorL = DoubleDouble(1) / inverseL;
@@ -160,9 +150,9 @@ std::vector<DoubleDouble> extractionOrder(std::vector<DoubleDouble> zeros) {
 }
 
 PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double loadRatio, double passbandGain) {
-    const Polynomial e = fromRoots(roots.poles), f = fromRoots(roots.reflectionZeros);
+    const Coefficients e = fromRoots(roots.poles), f = fromRoots(roots.reflectionZeros);
     const std::size_t n = degreeOf(e);
-    Remainder rest{Polynomial(n + 1), Polynomial(n), {}};
+    Remainder rest{Coefficients(n + 1), Coefficients(n), {}};
     for (std::size_t k = 0; k <= n; ++k) rest.num[k] = e[k] + f[k];
     // E - F: the leading coefficients are equal, so the difference has a degree less.
     for (std::size_t k = 0; k < n; ++k) rest.den[k] = e[k] - f[k];
@@ -194,9 +184,9 @@ PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double load
 }
 
 PrototypeLadder ladderBehindIdealSource(const ResponseRoots& roots, double passbandGain) {
-    const Polynomial e = fromRoots(roots.poles);
+    const Coefficients e = fromRoots(roots.poles);
     const std::size_t n = degreeOf(e);
-    Polynomial even(n + 1, DoubleDouble(0)), odd(n + 1, DoubleDouble(0));
+    Coefficients even(n + 1, DoubleDouble(0)), odd(n + 1, DoubleDouble(0));
     for (std::size_t k = 0; k <= n; ++k) (k % 2 == 0 ? even : odd)[k] = e[k];
     Remainder rest;
     if (n % 2 == 1) {
@@ -206,7 +196,7 @@ PrototypeLadder ladderBehindIdealSource(const ResponseRoots& roots, double passb
     } else {
         // y22 = E_even / E_odd: a shunt capacitor at the load, taken whole (positive: E is Hurwitz);
         // the rest is an impedance with a pole at infinity.
-        const Polynomial o = trimmed(odd, n - 1);
+        const Coefficients o = trimmed(odd, n - 1);
         const DoubleDouble c = even[n] / o[n - 1];
         rest.arms.push_back({false, 0, static_cast<double>(c)});
         rest.den = trimmed(lessTimesS(even, c, o), n - 2);

@@ -26,7 +26,7 @@
 #pragma once
 
 #include "double_double.h"
-#include "finite_zero_complex.h"
+#include "complex_double_double.h"
 #include "prototype_ladder.h"
 
 #include <vector>
