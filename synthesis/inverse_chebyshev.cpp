@@ -24,7 +24,7 @@ struct Response {
     FrequencyMap map;   // the identity for odd orders
 };
 
-// cos((2i - 1) pi / 2n) and sin of it.
+// The angle (2i - 1) pi / 2n of the Chebyshev polynomial's i-th zero.
 DoubleDouble angleOf(int i, int n) { return DoubleDouble(2 * i - 1) * kPi / DoubleDouble(2 * n); }
 
 Response responseOf(int order, double stopbandDb) {
