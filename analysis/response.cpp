@@ -131,10 +131,22 @@ double dividedPhaseDeg(const LadderCircuit& circuit, double x) {
 
 // The general path: any arm, finite Q, from the chain matrix (chain_matrix.h).
 
-// |H|^2; exactly 0 where an arm is open or short.
+// |H|^2; exactly 0 where an arm is open or short. The two halves of H are brought near 1 by one power
+// of 2 first (exact, so their ratio keeps every bit): a long ladder far from its reference frequency
+// leaves each beyond 10^154, whose square no double holds.
 double chainSquaredMagnitude(const LadderCircuit& circuit, double frequencyHz) {
-    const Transfer t = transferAt(circuit, frequencyHz);
-    return t.blocked ? 0 : std::norm(t.numerator) / std::norm(t.denominator);
+    Transfer t = transferAt(circuit, frequencyHz);
+    if (t.blocked) return 0;
+    const double largest = std::max({std::abs(t.numerator.real()), std::abs(t.numerator.imag()),
+                                     std::abs(t.denominator.real()), std::abs(t.denominator.imag())});
+    if (largest > 0 && std::isfinite(largest)) {
+        int exponent = 0;
+        std::frexp(largest, &exponent);
+        const double scale = std::ldexp(1.0, -exponent);
+        t.numerator *= scale;
+        t.denominator *= scale;
+    }
+    return std::norm(t.numerator) / std::norm(t.denominator);
 }
 
 // The angle of P / (Q) as one number within (-pi, pi]: arg(P conj(Q)).

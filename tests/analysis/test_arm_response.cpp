@@ -213,3 +213,31 @@ TEST(ArmResponseTest, AnExactTransmissionZeroReadsTheZeroLevelWithTheLowerSidesP
 
 }  // namespace
 }  // namespace zvenar::analysis
+
+namespace zvenar::analysis {
+namespace {
+
+TEST(ArmResponseTest, ALongLadderFarFromItsReferenceKeepsItsLevel) {
+    // Twenty tanks along the line and twenty resonators to ground, all resonant at 1 rad/s: far above,
+    // the tanks' capacitors short and the resonators' inductors open, a wire between 1-ohm ends
+    // (|H| = 1/2), where the chain's products reach 10^480 and more before their ratio is taken.
+    LadderCircuit circuit;
+    circuit.sourceOhms = 1;
+    circuit.loadOhms = 1;
+    circuit.referenceHz = 1 / (2 * std::numbers::pi);
+    for (int k = 0; k < 20; ++k) {
+        circuit.arms.push_back({ArmPlace::Series, PartJoin::Parallel, {test::inductor("L", 1), test::capacitor("C", 1)}});
+        circuit.arms.push_back({ArmPlace::Shunt, PartJoin::Series, {test::inductor("L", 1), test::capacitor("C", 1)}});
+    }
+    // Every frequency over four decades: wherever the products happen to end, beyond 10^154 too.
+    const std::vector<double> frequencies = logSpacedFrequencies(1e3 * circuit.referenceHz, 1e7 * circuit.referenceHz, 400);
+    std::vector<double> squared(frequencies.size());
+    squaredMagnitudes(circuit, frequencies, squared.data());
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        EXPECT_NEAR(squared[k], 0.25, 1e-5) << frequencies[k];
+        EXPECT_NEAR(responseAt(circuit, frequencies[k]).magnitudeDb, 20 * std::log10(0.5), 1e-4) << frequencies[k];
+    }
+}
+
+}  // namespace
+}  // namespace zvenar::analysis
