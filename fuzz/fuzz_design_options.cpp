@@ -1,8 +1,7 @@
 // zvenar-cli's design command on arbitrary command lines, through the functions the program runs
 // (cli/design_request.h, cli/design_command.h): they either give the design, of its documented form,
-// or raise one of the documented errors (OptionError, DesignError); never anything else (a design
-// that departs from its approximation raises std::logic_error, which ends the run), never a
-// sanitizer report.
+// or raise one of the documented errors (OptionError, DesignError, which also refuses a ladder that
+// departs from its approximation); never anything else, never a sanitizer report.
 //   input: [decimal mark: 1 or 4 bytes] ARGUMENT NUL ARGUMENT NUL ...
 // after the word "design", so that any bytes but NUL reach the parser as a shell would pass them.
 #include "cli/design_command.h"

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,9 +182,14 @@ FilterDesign designFilter(const FilterRequest& given) {
     }
     design.stopbandHz = stopbandEdgesOf(request);
     design.maxDeviationDb = deviationDb(request, design);
+    // Never a result that is not what it says: a ladder the arithmetic could not make to its promise
+    // (a band so narrow, or a response so steep, that the digits run out) is refused.
     if (!(design.maxDeviationDb <= kLargestDeviationDb)) {
-        throw std::logic_error("the designed ladder departs from its approximation by " +
-                               std::to_string(design.maxDeviationDb) + " dB");
+        throw DesignError(DesignError::Fault::NoDesign,
+                          "This ladder cannot be made to the designer's precision: it departs from its "
+                          "approximation by " +
+                              analysis::significantText(design.maxDeviationDb, 3, U'.') +
+                              " dB, more than 1e-6 dB");
     }
     return design;
 }

@@ -45,9 +45,9 @@ struct FilterDesign {
 // centre, a load that is not positive and finite, a source resistance below 0 or infinite,
 // resistances more than 10^12 apart, a shunt element first behind an ideal source, equal
 // terminations between unequal resistances, an element value beyond the doubles), or without a
-// design (Fault::NoDesign: the terminations the order cannot be had between); and where the
-// circuit departs from its approximation by more than 1e-6 dB, std::logic_error: a fault of the
-// designer, never a result.
+// design (Fault::NoDesign: the terminations the order cannot be had between, a response with no
+// ladder of positive elements, and a circuit that departs from its approximation by more than
+// 1e-6 dB, which is refused, never a result).
 FilterDesign designFilter(const FilterRequest& request);
 
 // The lowest order, up to 20, whose design (the request's order aside) attenuates by at least

@@ -2,7 +2,7 @@
 // terminations, one line each: the request, then each element's value as the 16 hex digits of its
 // bits (or the designer's refusal). tools/check-portability compares its output on every target
 // with the native one's: the designer must give the same bits everywhere. It exits 1 if a design
-// failed other than by a refusal.
+// failed other than by a refusal of what has no design.
 //
 //   design_corpus > designs.txt
 #include "synthesis/design_error.h"
@@ -18,7 +18,8 @@ namespace {
 
 using namespace zvenar::synthesis;
 
-// A design that departs from its approximation, or any other fault than a refusal, fails the run.
+// A design that departs from its approximation, or any other fault than a refusal of a request, fails
+// the run.
 bool faulted = false;
 
 std::string bitsOf(double value) {
@@ -38,6 +39,8 @@ std::string designLine(const FilterRequest& request) {
         for (const double edge : design.stopbandHz) line += " stopband=" + bitsOf(edge);
         return line;
     } catch (const DesignError& error) {
+        // Every design here is within the designer's precision: a refusal for it is a fault too.
+        if (std::string(error.what()).find("precision") != std::string::npos) faulted = true;
         return std::string(" refused: ") + error.what();
     } catch (const std::exception& error) {
         faulted = true;
