@@ -132,6 +132,40 @@ TEST(CliDesign, TakesThePlaceOfTheCalculationInTheAnalysisCommands) {
     EXPECT_NE(noApproximation.err.find("design needs --approximation"), std::string::npos) << noApproximation.err;
 }
 
+TEST(CliDesign, EllipticTanksAndTheirBranches) {
+    // The classic tables' C03 20 21 (a reflection of 20 %, a modular angle of 21 degrees: its stop
+    // band from 1 / sin 21 degrees, 36.14 dB down) at 1 rad/s and 1 ohm, shunt first: 1.121, then
+    // 1.059 in parallel with 0.09247, then 1.121.
+    const std::string ripple = std::to_string(-10 * std::log10(1 - 0.2 * 0.2));
+    const std::string cutoff = std::to_string(1 / (2 * std::numbers::pi));
+    const CliRun run = runCli({"design", "--approximation", "elliptic", "--order", "3", "--ripple", ripple,
+                               "--stopband-attenuation", "36.1377", "--first", "shunt", "--cutoff", cutoff,
+                               "--load-resistance", "1", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const JsonValue document = parseJson(run.out);
+    const auto& elements = document["elements"].items;
+    ASSERT_EQ(elements.size(), 4u);
+    const double kTables[] = {1.121, 1.059, 0.09247, 1.121};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(elements[k]["value"].number / kTables[k], 1, 6e-4) << k;
+    EXPECT_EQ(document["arms"].items[1]["join"].text, "parallel");
+    EXPECT_NEAR(document["stopband_hz"].items[0].number * 2 * std::numbers::pi * std::sin(21 * std::numbers::pi / 180),
+                1, 1e-6);
+    EXPECT_TRUE(document["g"].items.empty());
+    // As a band-pass, the tank's arm holds a series L-C branch beside an L and a C.
+    const CliRun bandpass = runCli({"design", "--approximation", "elliptic", "--type", "bandpass", "--low", "1000",
+                                    "--high", "1200", "--order", "3", "--stopband-attenuation", "40", "--first",
+                                    "shunt", "--load-resistance", "50", "--format", "json"});
+    ASSERT_EQ(bandpass.exitCode, 0) << bandpass.err;
+    const JsonValue arm = parseJson(bandpass.out)["arms"].items[1];
+    EXPECT_EQ(arm["join"].text, "parallel");
+    ASSERT_EQ(arm["elements"].items.size(), 3u);
+    ASSERT_EQ(arm["elements"].items[0].items.size(), 2u);
+    EXPECT_EQ(arm["elements"].items[0].items[0].text, "L2a");
+    EXPECT_EQ(arm["elements"].items[0].items[1].text, "C2a");
+    EXPECT_EQ(arm["elements"].items[1].text, "L2b");
+    EXPECT_EQ(arm["elements"].items[2].text, "C2b");
+}
+
 TEST(CliDesign, ADesignWithAStopBandBringsItsMaskToTheTolerance) {
     // The lowest order for 30 dB at 3 kHz of a 1 to 2 kHz band-pass meets its mask exactly: every
     // circuit at 0 %, and hardly one once the parts vary, its ripple reaching the limit at the edges.
