@@ -213,22 +213,33 @@ PrototypeLadder singlyTerminatedAllPoleLadder(AllPoleResponse response, int orde
     return singlyTerminatedLadder(denominatorOf(response, order, rippleDb));
 }
 
-double allPoleResponseGain(AllPoleResponse response, int order, double rippleDb, double passbandGain, double x) {
+AllPoleGain::AllPoleGain(AllPoleResponse response, int order, double rippleDb)
+    : response_(response), order_(order) {
+    switch (response) {
+        case AllPoleResponse::Bessel:
+            denominator_ = normalisedSquaredMagnitude(reverseBesselPolynomial(order));
+            scale_ = besselCutoff(order) * besselCutoff(order);
+            break;
+        case AllPoleResponse::Legendre: denominator_ = optimumLPolynomial(order); break;
+        case AllPoleResponse::ModifiedChebyshev:
+            lowestZero_ = order % 2 == 0 ? sinOfPiTimes(1, 2 * order) : DoubleDouble(0);
+            epsilonSquared_ = epsilonSquared(rippleDb);
+            break;
+    }
+}
+
+double AllPoleGain::operator()(double passbandGain, double x) const {
     const DoubleDouble u = DoubleDouble(x) * DoubleDouble(x);
     DoubleDouble denominator;
-    switch (response) {
-        case AllPoleResponse::Bessel: {
-            const DoubleDouble w3 = besselCutoff(order);
-            denominator = evaluate(normalisedSquaredMagnitude(reverseBesselPolynomial(order)), u * w3 * w3);
-            break;
-        }
-        case AllPoleResponse::Legendre: denominator = kOne + evaluate(optimumLPolynomial(order), u); break;
+    switch (response_) {
+        case AllPoleResponse::Bessel: denominator = evaluate(denominator_, u * scale_); break;
+        case AllPoleResponse::Legendre: denominator = kOne + evaluate(denominator_, u); break;
         case AllPoleResponse::ModifiedChebyshev: {
-            const DoubleDouble a = order % 2 == 0 ? sinOfPiTimes(1, 2 * order) : DoubleDouble(0);
+            const DoubleDouble a = lowestZero_;
             const DoubleDouble y = sqrt(a * a + (kOne - a * a) * u);
-            const DoubleDouble n(order);
+            const DoubleDouble n(order_);
             const DoubleDouble t = y <= kOne ? cos(n * acos(y)) : cosh(n * acosh(y));
-            denominator = kOne + epsilonSquared(rippleDb) * t * t;
+            denominator = kOne + epsilonSquared_ * t * t;
             break;
         }
     }
@@ -236,6 +247,10 @@ double allPoleResponseGain(AllPoleResponse response, int order, double rippleDb,
     // give NaN: the gain is 0 there.
     if (!(std::fabs(denominator.hi) < 1e300)) return std::isnan(x) ? x : 0;
     return static_cast<double>(DoubleDouble(passbandGain) / denominator);
+}
+
+double allPoleResponseGain(AllPoleResponse response, int order, double rippleDb, double passbandGain, double x) {
+    return AllPoleGain(response, order, rippleDb)(passbandGain, x);
 }
 
 double allPoleMinimumLoadRatio(AllPoleResponse /*response*/, int order) { return order % 2 == 0 ? 1 : 0; }

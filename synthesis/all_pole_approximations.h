@@ -66,6 +66,21 @@ PrototypeLadder singlyTerminatedAllPoleLadder(AllPoleResponse response, int orde
 // ideal source with passbandGain 1.
 double allPoleResponseGain(AllPoleResponse response, int order, double rippleDb, double passbandGain, double x);
 
+// The same, its polynomial (and Bessel's 3 dB frequency) found once for many frequencies: the
+// design's self-check asks for thousands.
+class AllPoleGain {
+public:
+    AllPoleGain(AllPoleResponse response, int order, double rippleDb);
+    double operator()(double passbandGain, double x) const;
+
+private:
+    AllPoleResponse response_;
+    int order_;
+    Polynomial denominator_;  // Bessel: |theta_n|^2 in u = w^2; Legendre: L_n(u)
+    DoubleDouble scale_;      // Bessel: w3^2
+    DoubleDouble lowestZero_, epsilonSquared_;  // the modified Chebyshev's a and e^2
+};
+
 // The smallest load ratio each order can have: 1 for even orders; 0 for odd ones, which take any
 // positive ratio.
 double allPoleMinimumLoadRatio(AllPoleResponse response, int order);

@@ -2,6 +2,8 @@
 
 #include "all_pole_approximations.h"
 #include "design_error.h"
+#include "elliptic.h"
+#include "inverse_chebyshev.h"
 #include "prototype.h"
 
 #include <array>
@@ -65,9 +67,8 @@ PrototypeLadder ladderOf(const Prototype& prototype, double sourceOhms, double l
     return ladder;
 }
 
-[[noreturn]] void notOffered(Approximation approximation) {
-    throw DesignError(DesignError::Fault::Option,
-                      "The " + std::string(nameOf(approximation)) + " approximation is not offered yet");
+EllipticShape ellipticOf(const ResponseShape& shape) {
+    return {shape.order, shape.rippleDb, shape.stopbandDb, shape.equalTerminations};
 }
 
 }  // namespace
@@ -131,17 +132,35 @@ PrototypeLadder prototypeLadder(const ResponseShape& shape, double loadRatio) {
         if (loadRatio == 0) return singlyTerminatedAllPoleLadder(*response, shape.order, shape.rippleDb);
         return allPoleLadder(*response, shape.order, shape.rippleDb, loadRatio);
     }
-    notOffered(shape.approximation);
+    if (shape.approximation == Approximation::Elliptic) {
+        if (loadRatio == 0) return ellipticSinglyTerminatedPrototype(ellipticOf(shape));
+        return ellipticPrototype(ellipticOf(shape), loadRatio);
+    }
+    if (loadRatio == 0) return inverseChebyshevSinglyTerminatedPrototype(shape.order, shape.stopbandDb);
+    return inverseChebyshevPrototype(shape.order, shape.stopbandDb, loadRatio);
 }
 
 double targetGain(const ResponseShape& shape, double passbandGain, double x) {
+    return TargetGain(shape, passbandGain)(x);
+}
+
+TargetGain::TargetGain(const ResponseShape& shape, double passbandGain) {
     if (closedForm(shape)) {
-        return transducerGain(allPoleOf(shape.approximation), shape.order, shape.rippleDb, passbandGain, x);
+        const AllPole allPole = allPoleOf(shape.approximation);
+        gain_ = [allPole, shape, passbandGain](double x) {
+            return transducerGain(allPole, shape.order, shape.rippleDb, passbandGain, x);
+        };
+    } else if (const std::optional<AllPoleResponse> response = synthesisedAllPole(shape)) {
+        gain_ = [gain = AllPoleGain(*response, shape.order, shape.rippleDb), passbandGain](double x) {
+            return gain(passbandGain, x);
+        };
+    } else if (shape.approximation == Approximation::Elliptic) {
+        gain_ = [elliptic = ellipticOf(shape), passbandGain](double x) { return ellipticGain(elliptic, passbandGain, x); };
+    } else {
+        gain_ = [shape, passbandGain](double x) {
+            return inverseChebyshevGain(shape.order, shape.stopbandDb, passbandGain, x);
+        };
     }
-    if (const std::optional<AllPoleResponse> response = synthesisedAllPole(shape)) {
-        return allPoleResponseGain(*response, shape.order, shape.rippleDb, passbandGain, x);
-    }
-    notOffered(shape.approximation);
 }
 
 double minimumLoadRatio(const ResponseShape& shape) {
@@ -150,12 +169,16 @@ double minimumLoadRatio(const ResponseShape& shape) {
     if (const std::optional<AllPoleResponse> response = synthesisedAllPole(shape)) {
         return allPoleMinimumLoadRatio(*response, shape.order);
     }
-    notOffered(shape.approximation);
+    if (shape.approximation == Approximation::Elliptic) return ellipticMinimumLoadRatio(ellipticOf(shape));
+    return inverseChebyshevMinimumLoadRatio(shape.order);
 }
 
 std::optional<double> stopbandEdge(const ResponseShape& shape) {
-    if (!hasStopbandAttenuation(shape.approximation)) return std::nullopt;
-    notOffered(shape.approximation);
+    if (shape.approximation == Approximation::Elliptic) return ellipticStopbandEdge(ellipticOf(shape));
+    if (shape.approximation == Approximation::InverseChebyshev) {
+        return inverseChebyshevStopbandEdge(shape.order, shape.stopbandDb);
+    }
+    return std::nullopt;
 }
 
 }  // namespace zvenar::synthesis

@@ -15,6 +15,7 @@
 
 #include "prototype_ladder.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -58,6 +59,17 @@ PrototypeLadder prototypeLadder(const ResponseShape& shape, double loadRatio);
 // The response the prototype realises at x, with K = passbandGain at the passband's peaks: the
 // transducer gain between two resistances, |V_L / V_s|^2 behind an ideal source.
 double targetGain(const ResponseShape& shape, double passbandGain, double x);
+
+// The same, prepared once (its polynomials, zeros and constants) for the many frequencies of a
+// design's self-check.
+class TargetGain {
+public:
+    TargetGain(const ResponseShape& shape, double passbandGain);
+    double operator()(double x) const { return gain_(x); }
+
+private:
+    std::function<double(double)> gain_;
+};
 
 // The smallest load ratio a series-first ladder of this shape can have between two resistances
 // (its dual, shunt first, the reciprocal as the largest); 0 when any ratio works.

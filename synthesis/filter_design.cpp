@@ -41,8 +41,9 @@ double deviationDb(const FilterRequest& request, const FilterDesign& design) {
     std::vector<double> frequencies, targets;
     // |V_L / V_s|^2 = G RL / (4 Rs), or the prototype's own response behind an ideal source.
     const double scale = request.sourceOhms > 0 ? request.loadOhms / (4 * request.sourceOhms) : 1;
+    const TargetGain gain(request.shape, design.passbandGain);
     for (const double x : checkedPrototypeFrequencies()) {
-        const double target = scale * targetGain(request.shape, design.passbandGain, x);
+        const double target = scale * gain(x);
         for (const double f : frequenciesAt(request.band, x)) {
             frequencies.push_back(f);
             targets.push_back(target);
