@@ -137,7 +137,11 @@ std::string spiceNetlist(const LadderCircuit& circuit, const NetlistTitle& title
     // Series arms move along the ladder, the last of them to "out"; shunt arms hang from the node
     // reached so far to ground.
     int nextNode = 1;
-    const auto freshNode = [&nextNode] { return "n" + std::to_string(nextNode++); };
+    const auto freshNode = [&nextNode] {
+        std::string fresh = "n";  // appended, not "n" + ...: GCC 12 warns of an overlap there
+        fresh += std::to_string(nextNode++);
+        return fresh;
+    };
     for (auto arm = circuit.arms.begin(); arm != circuit.arms.end(); ++arm) {
         if (arm->place == ArmPlace::Series) {
             const bool lastSeries = std::none_of(arm + 1, circuit.arms.end(),

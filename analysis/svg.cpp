@@ -11,7 +11,9 @@ namespace {
 std::string coordinate(double value) {
     const long long hundredths = std::llround(value * 100);
     const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
-    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100);
+    // Appended, not "-" + the digits: GCC 12 warns of an overlap (-Wrestrict) in that concatenation.
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
     if (const long long fraction = magnitude % 100; fraction != 0) {
         text += '.';
         text += static_cast<char>('0' + fraction / 10);
