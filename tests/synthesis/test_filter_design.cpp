@@ -249,6 +249,25 @@ TEST(FilterDesign, MinimumOrderMeetsTheMaskAtItsBoundary) {
     }
 }
 
+TEST(FilterDesign, ABandTypesMinimumOrderTakesEitherEdgeAndItsMirror) {
+    // A band-pass of 1 to 4 kHz and a band-stop of the same edges: an order's own loss at a stop-band
+    // edge gives that order from the edge or from its mirror about the centre, and a little more the
+    // next order.
+    for (const FilterType type : {FilterType::Bandpass, FilterType::Bandstop}) {
+        FilterRequest request = lowpass(Approximation::Chebyshev, 1, 0, 0.5, 50, 200, FirstElement::Series);
+        request.band = {type, 0, 1e3, 4e3};
+        const double edge = type == FilterType::Bandpass ? 600 : 1.8e3;
+        const double mirror = 4e6 / edge;
+        const double x = prototypeFrequency(request.band, edge);
+        for (int order = 3; order <= 9; order += 2) {
+            const double boundary = lossDb(Approximation::Chebyshev, order, 0.5, x);
+            EXPECT_EQ(minimumOrder(request, edge, boundary), order) << order;
+            EXPECT_EQ(minimumOrder(request, mirror, boundary), order) << order;
+            EXPECT_GT(minimumOrder(request, edge, boundary + 1e-6), order) << order;
+        }
+    }
+}
+
 TEST(FilterDesign, MinimumOrderRefusesAMaskItCannotMeet) {
     const FilterRequest request = lowpass(Approximation::Butterworth, 1, 1e3, 0, 50, 50, FirstElement::Series);
     try {
