@@ -95,19 +95,25 @@ bool shiftZero(Remainder& rest, DoubleDouble w) {
 
 // Each zero shifted in turn, in the order `zeros` prefers and, where an element comes out negative,
 // in the next order that gives none (depth first, each remaining zero tried in the preferred order),
-// then `finish` on what is left (false where it is not positive). At most kTries shifts in all.
+// then `finish` on what is left (false where it is not positive). At most kTries shifts for one
+// reflection (its zeros on the axis), kTriesOfChoice for each choice of sides of zeros off it, and
+// kTotalTries over all the choices: a deep search of one choice finds less than a shallow one of
+// many.
 constexpr int kTries = 50000;
+constexpr int kTriesOfChoice = 2000;
+constexpr int kTotalTries = 200000;
 
 template <typename Finish>
-bool shiftInSomeOrder(Remainder& rest, std::vector<DoubleDouble> zeros, const Finish& finish, int& tries) {
+bool shiftInSomeOrder(Remainder& rest, std::vector<DoubleDouble> zeros, const Finish& finish, int& tries,
+                      int budget = kTries) {
     if (zeros.empty()) return finish(rest);
     for (std::size_t k = 0; k < zeros.size(); ++k) {
-        if (++tries > kTries) return false;
+        if (++tries > budget) return false;
         Remainder next = rest;
         if (!shiftZero(next, zeros[k])) continue;
         std::vector<DoubleDouble> others = zeros;
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
-        if (shiftInSomeOrder(next, others, finish, tries)) {
+        if (shiftInSomeOrder(next, others, finish, tries, budget)) {
             rest = next;
             return true;
         }
@@ -130,8 +136,9 @@ void requirePositive(const std::vector<PrototypeArm>& arms) {
 
 [[noreturn]] void noPositiveLadder() {
     throw DesignError(DesignError::Fault::NoDesign,
-                      "This response has no ladder of positive elements: its stop band is too close to its "
-                      "passband for its attenuation");
+                      "This response has no ladder of positive elements between these terminations: its stop "
+                      "band is too close to its passband for its attenuation (a lower order, a deeper stop band "
+                      "or unequal source and load resistances may have one)");
 }
 
 }  // namespace
@@ -150,12 +157,8 @@ std::vector<DoubleDouble> extractionOrder(std::vector<DoubleDouble> zeros) {
 }
 
 PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double loadRatio, double passbandGain) {
-    const Coefficients e = fromRoots(roots.poles), f = fromRoots(roots.reflectionZeros);
+    const Coefficients e = fromRoots(roots.poles);
     const std::size_t n = degreeOf(e);
-    Remainder rest{Coefficients(n + 1), Coefficients(n), {}};
-    for (std::size_t k = 0; k <= n; ++k) rest.num[k] = e[k] + f[k];
-    // E - F: the leading coefficients are equal, so the difference has a degree less.
-    for (std::size_t k = 0; k < n; ++k) rest.den[k] = e[k] - f[k];
     const auto finish = [](Remainder& last) {
         if (degreeOf(last.den) == 0) {
             // (a1 s + a0) / b0: a series inductor into the load.
@@ -172,15 +175,51 @@ PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double load
         last.arms.push_back({false, 0, static_cast<double>(c)});
         return l.hi > 0 && c.hi > 0;
     };
+    // The complex pairs of reflection zeros, each by its upper member, rising in frequency: each may
+    // lie on either side (|S11| is the same), and where one choice has no positive ladder another
+    // often has. The real zero stays where the load put it.
+    std::vector<std::size_t> pairs;
+    for (std::size_t k = 0; k < roots.reflectionZeros.size(); ++k) {
+        const ComplexDoubleDouble& z = roots.reflectionZeros[k];
+        if (z.re.hi != 0 && z.im.hi > 0) pairs.push_back(k);
+    }
+    std::sort(pairs.begin(), pairs.end(), [&](std::size_t a, std::size_t b) {
+        return roots.reflectionZeros[a].im < roots.reflectionZeros[b].im;
+    });
+    const std::size_t choices = std::size_t{1} << pairs.size();
     int tries = 0;
-    if (!shiftInSomeOrder(rest, roots.transmissionZeros, finish, tries)) noPositiveLadder();
-    requirePositive(rest.arms);
-    PrototypeLadder ladder;
-    ladder.sourceOhms = 1;
-    ladder.loadOhms = loadRatio;
-    ladder.passbandGain = passbandGain;
-    ladder.arms = rest.arms;
-    return ladder;
+    for (std::size_t mask = 0; mask < choices; ++mask) {
+        std::vector<ComplexDoubleDouble> zeros;
+        for (std::size_t k = 0; k < roots.reflectionZeros.size(); ++k) {
+            const ComplexDoubleDouble& z = roots.reflectionZeros[k];
+            if (z.re.hi != 0 && z.im.hi < 0) continue;  // the lower members follow their pairs
+            bool flipped = false;
+            for (std::size_t b = 0; b < pairs.size(); ++b) flipped = flipped || (pairs[b] == k && ((mask >> b) & 1) != 0);
+            const ComplexDoubleDouble chosen = flipped ? ComplexDoubleDouble{-z.re, z.im} : z;
+            zeros.push_back(chosen);
+            if (z.re.hi != 0 && z.im.hi > 0) zeros.push_back(conj(chosen));
+        }
+        const Coefficients f = fromRoots(zeros);
+        Remainder rest{Coefficients(n + 1), Coefficients(n), {}};
+        for (std::size_t k = 0; k <= n; ++k) rest.num[k] = e[k] + f[k];
+        // E - F: the leading coefficients are equal, so the difference has a degree less.
+        for (std::size_t k = 0; k < n; ++k) rest.den[k] = e[k] - f[k];
+        int triesOfChoice = 0;
+        const bool found = shiftInSomeOrder(rest, roots.transmissionZeros, finish, triesOfChoice,
+                                            pairs.empty() ? kTries : kTriesOfChoice);
+        tries += triesOfChoice;
+        if (found) {
+            requirePositive(rest.arms);
+            PrototypeLadder ladder;
+            ladder.sourceOhms = 1;
+            ladder.loadOhms = loadRatio;
+            ladder.passbandGain = passbandGain;
+            ladder.arms = rest.arms;
+            return ladder;
+        }
+        if (tries > kTotalTries) break;
+    }
+    noPositiveLadder();
 }
 
 PrototypeLadder ladderBehindIdealSource(const ResponseRoots& roots, double passbandGain) {

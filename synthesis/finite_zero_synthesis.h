@@ -17,12 +17,16 @@
 // inductor (odd orders) or a shunt capacitor (even orders) first.
 //
 // The values come in the ladder's order from the source: series L, shunt (L, C), series L, ....
-// The order of the resonators decides whether every element is positive: the zeros are taken in
-// the order given (extractionOrder's rule) and, where an element would come out negative, in the
-// next order depth first that gives none. A response that has no such order (a stop band very close
-// to the passband for its attenuation, where the last inductor of every order goes through 0)
-// raises DesignError (Fault::NoDesign); a value that is not positive and finite as a double, which
-// the search rules out, std::logic_error.
+// The ladder of one Z and one order of the resonators is unique, and whether every element is
+// positive depends on both: the zeros are taken in the order given (extractionOrder's rule) and,
+// where an element would come out negative, in the next order depth first that gives none. Between
+// unequal resistances the reflection zeros leave the axis, and each complex pair may lie on either
+// side (|S11| and the load are the same, Z is not): the pairs are tried on the sides given first,
+// then on the others by the binary digits of a counter (the pairs rising in frequency), each choice
+// with a shallow search of the orders. Where every choice fails (between equal resistances, where
+// the zeros are fixed, inverse Chebyshev responses of 40 dB from order 7 and 60 dB from order 9:
+// every order leaves an inductor at one end negative) DesignError (Fault::NoDesign); a value that is
+// not positive and finite as a double, which the search rules out, std::logic_error.
 #pragma once
 
 #include "double_double.h"
@@ -36,7 +40,8 @@ namespace zvenar::synthesis {
 struct ResponseRoots {
     // E's roots, all in the left half-plane, both of each conjugate pair.
     std::vector<ComplexDoubleDouble> poles;
-    // F's roots, as many, both of each conjugate pair (on the axis, or all on the side the load wants).
+    // F's roots, as many, both of each conjugate pair (on the axis, or off it with the real one on the
+    // side the load wants; the synthesis tries each pair on either side).
     std::vector<ComplexDoubleDouble> reflectionZeros;
     // The finite transmission zeros w_j > 0 (each stands for s = +-j w_j), in the order of the shunt
     // resonators from the source that is tried first.

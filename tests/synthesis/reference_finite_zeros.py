@@ -5,12 +5,14 @@ qfrom and ellipfun (cd), the response as polynomials in w = y^2 (the even orders
 x^2 = (a w + c) / (1 + b w) applied to each factor), the poles and reflection zeros by polyroots,
 Z = (E + F) / (E - F) and the zero shifting, the resonators' zeros tried in the order the designer
 tries them (the lowest in the middle, the others alternately either side; depth first where an
-element comes out negative).
+element comes out negative) and, between unequal resistances, each complex pair of reflection zeros
+on either side in the designer's order of choices, with its bounds on the shifts tried.
 
     tests/synthesis/reference_finite_zeros.py > tests/synthesis/reference_finite_zeros.inc
 
 Rows: approximation ("elliptic", "elliptic-c" for the equal-terminations form, "inverse-chebyshev"),
-order, ripple dB (0 for inverse Chebyshev), stop-band dB, load ratio, stop-band edge, then the element
+order, ripple dB (0 for inverse Chebyshev), stop-band dB, load ratio (inverse Chebyshev also at 3 and
+1/3), stop-band edge, then the element
 values from the source (series L; shunt L, C; ...; a final shunt C for even orders), 17 digits.
 A last row, "c03", gives the stop-band attenuation of the tables' C03 20 21 (order 3, reflection 20 %,
 modular angle 21 degrees)."""
@@ -116,26 +118,57 @@ def finish(num, den):
     return [l, c] if l > 0 and c > 0 else None
 
 
-def ladder(num, den, zeros):
+# The designer's bounds on the search: shifts tried for one choice of the reflection zeros' sides,
+# and in all.
+TRIES_OF_CHOICE = 2000
+TOTAL_TRIES = 200000
+
+
+def ladder(num, den, zeros, tries, budget):
+    """Depth first, the zeros in the order given first; tries[0] counts the shifts tried."""
     if not zeros:
         return finish(num, den)
     for k, w in enumerate(zeros):
+        tries[0] += 1
+        if tries[0] > budget:
+            return None
         step = shift(num, den, w)
         if step is None:
             continue
         l, lr, cr, q, rest = step
-        tail = ladder(q, rest, zeros[:k] + zeros[k + 1:])
+        tail = ladder(q, rest, zeros[:k] + zeros[k + 1:], tries, budget)
         if tail is not None:
             return [l, lr, cr] + tail
     return None
 
 
 def synthesis(e_roots, f_roots, zeros):
+    """Each complex pair of reflection zeros on either side (by the binary digits of a counter, the
+    pairs rising in frequency), the first choice with a positive ladder; the real zero stays."""
     e = monic_from_roots(e_roots)
-    f = monic_from_roots(f_roots)
-    num = [a + b for a, b in zip(e, f)]
-    den = [a - b for a, b in zip(e, f)][:-1]
-    return ladder(num, den, extraction_order(zeros))
+    pairs = sorted((r for r in f_roots if mp.re(r) != 0 and mp.im(r) > 0), key=mp.im)
+    total = 0
+    for mask in range(2 ** len(pairs)):
+        flipped = {id(p) for b, p in enumerate(pairs) if mask >> b & 1}
+        chosen = []
+        for r in f_roots:
+            if mp.re(r) != 0 and mp.im(r) < 0:
+                continue
+            c = mp.mpc(-mp.re(r), mp.im(r)) if id(r) in flipped else r
+            chosen.append(c)
+            if mp.re(r) != 0 and mp.im(r) > 0:
+                chosen.append(mp.conj(c))
+        f = monic_from_roots(chosen)
+        num = [x + y for x, y in zip(e, f)]
+        den = [x - y for x, y in zip(e, f)][:-1]
+        tries = [0]
+        values = ladder(num, den, extraction_order(zeros), tries, TRIES_OF_CHOICE if pairs else 50000)
+        total += tries[0]
+        if values is not None:
+            return values
+        if total > TOTAL_TRIES:
+            break
+    return None
 
 
 def elliptic_response(n, ap, as_, equal):
@@ -227,13 +260,19 @@ def poly_pow(p, k):
     return out
 
 
-def design(numer, denom, zeros, one_less_k, axis_zeros):
-    """E from the roots in w of Q + P, F from those of (1 - K) Q + P, or at K = 1 R's own zeros."""
+def design(numer, denom, zeros, one_less_k, axis_zeros, load=1):
+    """E from the roots in w of Q + P, F from those of (1 - K) Q + P (on the left for a load above the
+    source's, on the right below it, before the pairs are tried on either side), or at K = 1 R's own
+    zeros."""
     e_roots = s_roots_left(roots_of(poly_add(denom, numer)))
     if one_less_k == 0:
         f_roots = axis_zeros
     else:
-        f_roots = s_roots_left(roots_of(poly_add(scaled(denom, one_less_k), numer)))
+        f_roots = []
+        for r in s_roots_left(roots_of(poly_add(scaled(denom, one_less_k), numer))):
+            if abs(mp.im(r)) < mp.mpf(10) ** -40 * abs(r):
+                r = mp.mpc(mp.re(r), 0)
+            f_roots.append(r if load >= 1 else -r)
     return synthesis(e_roots, f_roots, zeros)
 
 
@@ -262,6 +301,15 @@ def rows():
                 if values is None:
                     continue
                 yield approximation, n, ripple, stop, load, edge, values
+    # Between unequal resistances, where the reflection zeros leave the axis.
+    for stop in ("60", "100"):
+        for n in range(3, 21):
+            for load in (mp.mpf(3), mp.mpf(1) / 3) if n % 2 == 1 else (mp.mpf(3),):
+                numer, denom, edge, zeros, axis = inverse_chebyshev_response(n, stop)
+                one_less_k = ((load - 1) / (load + 1)) ** 2
+                values = design(numer, denom, zeros, one_less_k, axis, load)
+                if values is not None:
+                    yield "inverse-chebyshev", n, 0, stop, load, edge, values
 
 
 def c03_attenuation():

@@ -189,9 +189,10 @@ TEST(FiniteZeroLadders, RealiseTheirResponses) {
                 }
             }
         }
-        for (const double stopbandDb : {60.0, 100.0}) {
+        for (const double stopbandDb : {40.0, 60.0, 100.0}) {
             const double edge = inverseChebyshevStopbandEdge(n, stopbandDb);
-            for (const double load : {1.0, 3.0, 0.0}) {
+            for (const double load : {1.0, 3.0, 1.0 / 3, 0.0}) {
+                if (n % 2 == 0 && load > 0 && load < 1) continue;
                 const auto design = [&] {
                     return load > 0 ? inverseChebyshevPrototype(n, stopbandDb, load)
                                     : inverseChebyshevSinglyTerminatedPrototype(n, stopbandDb);
@@ -206,9 +207,56 @@ TEST(FiniteZeroLadders, RealiseTheirResponses) {
             }
         }
     }
-    EXPECT_GT(designs, 300);
-    // Only the steepest of inverse Chebyshev's (60 dB at orders above 14) go without a ladder.
-    EXPECT_LT(withoutLadder, designs / 10) << withoutLadder << " of " << designs;
+    EXPECT_GT(designs, 400);
+    // Only inverse Chebyshev's between equal resistances or behind an ideal source at 40 and 60 dB
+    // from order 7 or 9 on, and its steepest between unequal ones, go without a ladder (the next test).
+    EXPECT_LT(withoutLadder, designs / 8) << withoutLadder << " of " << designs;
+}
+
+// An inverse Chebyshev response has a ladder here exactly where mpmath's exhaustive search of the
+// same method finds one: between equal resistances all its reflection zeros lie at DC, Z is fixed
+// and only the order of the resonators is free, and from order 7 (40 dB) or 9 (60 dB) on every order
+// leaves an inductor negative; between unequal ones the sides of the reflection zeros give more
+// ladders to choose from. A refusal is NoDesign, never a ladder of other values.
+TEST(FiniteZeroLadders, InverseChebyshevRefusedExactlyWhereMpmathFindsNoLadder) {
+    int refused = 0, designed = 0;
+    //   stop bands     loads
+    const struct {
+        std::vector<double> stopbandDb;
+        std::vector<double> loads;
+    } kCases[] = {
+        {{40, 60, 100}, {1}},
+        {{60, 100}, {3, 1.0 / 3}},
+    };
+    for (const auto& cases : kCases) {
+        for (const double stopbandDb : cases.stopbandDb) {
+            for (const double load : cases.loads) {
+                for (int n = 3; n <= 20; ++n) {
+                    if (n % 2 == 0 && load < 1) continue;
+                    bool inReference = false;
+                    for (const Reference& reference : kReferences) {
+                        inReference = inReference || (reference.approximation == "inverse-chebyshev" &&
+                                                       reference.order == n && reference.stopbandDb == stopbandDb &&
+                                                       std::fabs(reference.loadRatio / load - 1) < 1e-12);
+                    }
+                    const std::string what = "n=" + std::to_string(n) + " " + std::to_string(stopbandDb) +
+                                             " dB load " + std::to_string(load);
+                    try {
+                        inverseChebyshevPrototype(n, stopbandDb, load);
+                        EXPECT_TRUE(inReference) << what;
+                        ++designed;
+                    } catch (const DesignError& error) {
+                        EXPECT_EQ(error.fault(), DesignError::Fault::NoDesign) << what;
+                        EXPECT_NE(std::string(error.what()).find("no ladder of positive elements"), std::string::npos);
+                        EXPECT_FALSE(inReference) << what;
+                        ++refused;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(designed, 3 * refused);
+    EXPECT_GT(refused, 10);
 }
 
 }  // namespace
