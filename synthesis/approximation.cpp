@@ -155,10 +155,10 @@ TargetGain::TargetGain(const ResponseShape& shape, double passbandGain) {
             return gain(passbandGain, x);
         };
     } else if (shape.approximation == Approximation::Elliptic) {
-        gain_ = [elliptic = ellipticOf(shape), passbandGain](double x) { return ellipticGain(elliptic, passbandGain, x); };
+        gain_ = [gain = ellipticGainOf(ellipticOf(shape)), passbandGain](double x) { return gain(passbandGain, x); };
     } else {
-        gain_ = [shape, passbandGain](double x) {
-            return inverseChebyshevGain(shape.order, shape.stopbandDb, passbandGain, x);
+        gain_ = [gain = inverseChebyshevGainOf(shape.order, shape.stopbandDb), passbandGain](double x) {
+            return gain(passbandGain, x);
         };
     }
 }

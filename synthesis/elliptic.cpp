@@ -7,6 +7,8 @@
 #include "finite_zero_synthesis.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,15 @@ ResponseRoots rootsOf(const Response& response, DoubleDouble oneLessK, bool left
     return roots;
 }
 
+// G(x) of a response found once.
+double gainOf(const Response& response, double passbandGain, double x) {
+    const DoubleDouble y2 = DoubleDouble(x) * DoubleDouble(x);
+    const Fraction r = characteristicOf(response, response.even ? response.map.original(y2) : y2);
+    if (r.denominator.hi == 0) return 0;
+    const double ratio = static_cast<double>(r.numerator / r.denominator);
+    return passbandGain / (1 + static_cast<double>(response.e2) * ratio * ratio);
+}
+
 }  // namespace
 
 void checkElliptic(const EllipticShape& shape) {
@@ -176,14 +187,16 @@ std::optional<int> ellipticMinimumOrder(const EllipticShape& shape, double stopb
 }
 
 double ellipticGain(const EllipticShape& shape, double passbandGain, double x) {
-    checkElliptic(shape);
-    const Response response = responseOf(shape);
-    const DoubleDouble y2 = DoubleDouble(x) * DoubleDouble(x);
-    const Fraction r = characteristicOf(response, response.even ? response.map.original(y2) : y2);
-    if (r.denominator.hi == 0) return 0;
-    const double ratio = static_cast<double>(r.numerator / r.denominator);
-    return passbandGain / (1 + static_cast<double>(response.e2) * ratio * ratio);
+    return ellipticGainOf(shape)(passbandGain, x);
 }
+
+std::function<double(double, double)> ellipticGainOf(const EllipticShape& shape) {
+    checkElliptic(shape);
+    return [response = std::make_shared<const Response>(responseOf(shape))](double passbandGain, double x) {
+        return gainOf(*response, passbandGain, x);
+    };
+}
+
 
 double ellipticMinimumLoadRatio(const EllipticShape& shape) {
     checkElliptic(shape);

@@ -38,6 +38,7 @@
 
 #include "prototype_ladder.h"
 
+#include <functional>
 #include <optional>
 
 namespace zvenar::synthesis {
@@ -64,6 +65,9 @@ std::optional<int> ellipticMinimumOrder(const EllipticShape& shape, double stopb
 
 // G(x) with K = passbandGain (above); |V_L / V_s|^2 behind an ideal source.
 double ellipticGain(const EllipticShape& shape, double passbandGain, double x);
+// The same as a function of (passbandGain, x), its zeros and map found once: for the many
+// frequencies of a design's self-check. DesignError as checkElliptic.
+std::function<double(double, double)> ellipticGainOf(const EllipticShape& shape);
 
 // The smallest load ratio (load over source) that a series-first ladder of the shape can have:
 // 0 for odd orders (any), (sqrt(1 + e^2) + e)^2 for type b, 1 for type c.

@@ -15,7 +15,8 @@ namespace zvenar::synthesis {
 namespace {
 
 // The prototype's frequencies the design is checked at: three decades either side of the passband's
-// edge, evenly on a logarithmic scale, the edge itself among them, and each one's images in the filter.
+// edge, evenly on a logarithmic scale, the edge itself among them, each at one of its images in the
+// filter.
 constexpr double kCheckedDecades = 3;
 constexpr int kCheckedPerDecade = 200;
 constexpr double kLargestDeviationDb = 1e-6;
@@ -42,12 +43,14 @@ double deviationDb(const FilterRequest& request, const FilterDesign& design) {
     // |V_L / V_s|^2 = G RL / (4 Rs), or the prototype's own response behind an ideal source.
     const double scale = request.sourceOhms > 0 ? request.loadOhms / (4 * request.sourceOhms) : 1;
     const TargetGain gain(request.shape, design.passbandGain);
-    for (const double x : checkedPrototypeFrequencies()) {
-        const double target = scale * gain(x);
-        for (const double f : frequenciesAt(request.band, x)) {
-            frequencies.push_back(f);
-            targets.push_back(target);
-        }
+    // A band type's x has two images, below and above the centre, where the ladder's response is the
+    // same: each x is checked at one of them in turn, so that both sides are checked as densely as
+    // the one side of a low- or high-pass, at half the cost.
+    const std::vector<double> xs = checkedPrototypeFrequencies();
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        const std::vector<double> images = frequenciesAt(request.band, xs[k]);
+        frequencies.push_back(images[k % images.size()]);
+        targets.push_back(scale * gain(xs[k]));
     }
     std::vector<double> measured(frequencies.size());
     analysis::squaredMagnitudes(design.circuit, frequencies, measured.data());

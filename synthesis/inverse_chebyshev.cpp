@@ -6,6 +6,8 @@
 #include "finite_zero_synthesis.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace zvenar::synthesis {
@@ -91,6 +93,31 @@ DoubleDouble chebyshevAt(int n, DoubleDouble t) {
     return current;
 }
 
+// G(x) of a response found once.
+double gainOf(const Response& response, double passbandGain, double x) {
+    const int order = response.n;
+    const DoubleDouble y2 = DoubleDouble(x) * DoubleDouble(x);
+    const DoubleDouble x2 = response.even ? response.map.original(y2) : y2;
+    const DoubleDouble xs2 = response.edge * response.edge;
+    DoubleDouble r2;
+    if (x2 <= xs2) {
+        // R = h x^n / U_n with U_n = x^n T_n(xs / x): U_0 = 1, U_1 = xs, U_(j+1) = 2 xs U_j - x^2 U_(j-1).
+        DoubleDouble previous = DoubleDouble(1), current = response.edge;
+        for (int j = 1; j < order; ++j) {
+            const DoubleDouble next = DoubleDouble(2) * response.edge * current - x2 * previous;
+            previous = current;
+            current = next;
+        }
+        if (x2.hi == 0) return passbandGain;
+        const DoubleDouble ratio = powInteger(x2, order) / (current * current);
+        return passbandGain / (1 + static_cast<double>(response.h2 * ratio));
+    }
+    // Beyond the edge |T_n(xs / x)| <= 1: G = K T^2 / (T^2 + h^2).
+    const DoubleDouble t = chebyshevAt(order, response.edge / sqrt(x2));
+    r2 = t * t;
+    return static_cast<double>(DoubleDouble(passbandGain) * r2 / (r2 + response.h2));
+}
+
 }  // namespace
 
 void checkInverseChebyshev(int order, double stopbandDb) {
@@ -123,28 +150,15 @@ std::optional<int> inverseChebyshevMinimumOrder(double stopbandDb, double stopba
 }
 
 double inverseChebyshevGain(int order, double stopbandDb, double passbandGain, double x) {
+    return inverseChebyshevGainOf(order, stopbandDb)(passbandGain, x);
+}
+
+std::function<double(double, double)> inverseChebyshevGainOf(int order, double stopbandDb) {
     checkInverseChebyshev(order, stopbandDb);
-    const Response response = responseOf(order, stopbandDb);
-    const DoubleDouble y2 = DoubleDouble(x) * DoubleDouble(x);
-    const DoubleDouble x2 = response.even ? response.map.original(y2) : y2;
-    const DoubleDouble xs2 = response.edge * response.edge;
-    DoubleDouble r2;
-    if (x2 <= xs2) {
-        // R = h x^n / U_n with U_n = x^n T_n(xs / x): U_0 = 1, U_1 = xs, U_(j+1) = 2 xs U_j - x^2 U_(j-1).
-        DoubleDouble previous = DoubleDouble(1), current = response.edge;
-        for (int j = 1; j < order; ++j) {
-            const DoubleDouble next = DoubleDouble(2) * response.edge * current - x2 * previous;
-            previous = current;
-            current = next;
-        }
-        if (x2.hi == 0) return passbandGain;
-        const DoubleDouble ratio = powInteger(x2, order) / (current * current);
-        return passbandGain / (1 + static_cast<double>(response.h2 * ratio));
-    }
-    // Beyond the edge |T_n(xs / x)| <= 1: G = K T^2 / (T^2 + h^2).
-    const DoubleDouble t = chebyshevAt(order, response.edge / sqrt(x2));
-    r2 = t * t;
-    return static_cast<double>(DoubleDouble(passbandGain) * r2 / (r2 + response.h2));
+    return [response = std::make_shared<const Response>(responseOf(order, stopbandDb))](double passbandGain,
+                                                                                        double x) {
+        return gainOf(*response, passbandGain, x);
+    };
 }
 
 double inverseChebyshevMinimumLoadRatio(int order) { return order % 2 == 0 ? 1 : 0; }

@@ -22,6 +22,7 @@
 
 #include "prototype_ladder.h"
 
+#include <functional>
 #include <optional>
 
 namespace zvenar::synthesis {
@@ -39,6 +40,9 @@ std::optional<int> inverseChebyshevMinimumOrder(double stopbandDb, double stopba
 
 // G(x) with K = passbandGain; |V_L / V_s|^2 behind an ideal source.
 double inverseChebyshevGain(int order, double stopbandDb, double passbandGain, double x);
+// The same as a function of (passbandGain, x), its edge and map found once: for the many
+// frequencies of a design's self-check. DesignError as checkInverseChebyshev.
+std::function<double(double, double)> inverseChebyshevGainOf(int order, double stopbandDb);
 
 // The smallest load ratio of a series-first ladder: 0 (any) for odd orders, 1 for even ones.
 double inverseChebyshevMinimumLoadRatio(int order);
