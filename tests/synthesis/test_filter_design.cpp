@@ -123,6 +123,37 @@ TEST(FilterDesign, EveryTypeGivesItsApproximationsResponse) {
     EXPECT_EQ(designs, 100);
 }
 
+TEST(FilterDesign, EllipticAndInverseChebyshevOfEveryTypeMeetTheirStopBands) {
+    // With their zeros of transmission in the resonators, each type's ladder checks itself, and its
+    // stop band's edges (two for band types, mirrored about the centre) lie where the attenuation
+    // from the passband's peak reaches the one asked for.
+    const FilterBand bands[] = {{FilterType::Lowpass, 1e3, 0, 0},
+                                {FilterType::Highpass, 2.5e4, 0, 0},
+                                {FilterType::Bandpass, 0, 7e6, 7.3e6},
+                                {FilterType::Bandstop, 0, 50, 200}};
+    int designs = 0;
+    for (const Approximation approximation : {Approximation::Elliptic, Approximation::InverseChebyshev}) {
+        for (const FilterBand& band : bands) {
+            for (const int order : {2, 3, 6, 9}) {
+                FilterRequest request = lowpass(approximation, order, 0, 0.5, 50, 200, FirstElement::Series);
+                request.shape.stopbandDb = 60;
+                request.band = band;
+                const FilterDesign design = designFilter(request);
+                const std::string what = std::string(nameOf(approximation)) + " " +
+                                         std::to_string(static_cast<int>(band.type)) + " " + std::to_string(order);
+                EXPECT_LE(design.maxDeviationDb, 1e-6) << what;
+                ASSERT_EQ(design.stopbandHz.size(), isBandType(band.type) ? 2u : 1u) << what;
+                const double peakDb = 10 * std::log10(design.passbandGain);  // RL / (4 Rs) = 1
+                for (const double edge : design.stopbandHz) {
+                    EXPECT_NEAR(peakDb - analysis::magnitudeDbAt(design.circuit, edge), 60, 1e-6) << what << " at " << edge;
+                }
+                ++designs;
+            }
+        }
+    }
+    EXPECT_EQ(designs, 32);
+}
+
 TEST(FilterDesign, ScalesThePrototypeToTheCutoffAndTheSource) {
     // Butterworth, n = 3, equal 50-ohm terminations at 1 kHz: g = 1, 2, 1.
     const double omega = 2 * std::numbers::pi * 1e3;
