@@ -355,27 +355,10 @@ std::optional<double> cutoffHzWithinRange(const LadderCircuit& circuit) {
     const Denominator denominator = denominatorOf(circuit);
     // |H| = |H(0)| / sqrt 2 where |D|^2 = 2 D(0)^2.
     const double level = 2 * denominator.d[0] * denominator.d[0];
-    const auto above = [&](double x) { return squaredModulus(denominator, x) >= level; };
-    constexpr double lowest = 1 / kWidestRatio, highest = kWidestRatio;
-    // 2^(1/16): a step fine enough not to step over a dip and back for any of the ladders here.
-    constexpr double step = 1.0442737824274138403;
-    double low = 1.0 / 16;
-    while (above(low)) {
-        low /= 2;
-        if (low < lowest) return std::nullopt;
-    }
-    double high = low * step;
-    while (!above(high)) {
-        low = high;
-        high *= step;
-        if (high > highest) return std::nullopt;
-    }
-    for (;;) {
-        const double middle = low + (high - low) / 2;
-        if (middle <= low || middle >= high) break;
-        (above(middle) ? high : low) = middle;
-    }
-    return high * circuit.referenceHz;
+    const std::optional<double> x =
+        firstCrossing([&](double at) { return squaredModulus(denominator, at) >= level; });
+    if (!x) return std::nullopt;
+    return *x * circuit.referenceHz;
 }
 
 double cutoffHz(const LadderCircuit& circuit) {

@@ -2,6 +2,7 @@
 
 #include "darlington.h"
 #include "design_error.h"
+#include "load_ratio.h"
 #include "double_double_math.h"
 
 #include <cmath>
@@ -195,14 +196,7 @@ Polynomial optimumLPolynomial(int order) {
 
 PrototypeLadder allPoleLadder(AllPoleResponse response, int order, double rippleDb, double loadRatio) {
     checkAllPoleResponse(response, order, rippleDb);
-    if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
-        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
-    }
-    if (order % 2 == 0 && loadRatio < 1) {
-        throw DesignError(DesignError::Fault::NoDesign,
-                          "An even-order ladder that starts with a series inductor needs a load of at least the "
-                          "source's resistance");
-    }
+    checkSeriesFirstLoadRatio(order, loadRatio);
     if (response == AllPoleResponse::ModifiedChebyshev) return chebyshevLadder(order, rippleDb, loadRatio);
     if (response == AllPoleResponse::Legendre) return legendreLadder(order, loadRatio);
     return doublyTerminatedLadder(denominatorOf(response, order, rippleDb), loadRatio);

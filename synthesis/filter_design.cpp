@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zvenar::synthesis {
@@ -111,10 +112,17 @@ void checkValues(const FilterRequest& request) {
     }
 }
 
-std::string approximationTitle(Approximation approximation) {
-    std::string name(nameOf(approximation));
-    name.front() = static_cast<char>(name.front() - 'a' + 'A');
-    return name;
+// The approximation as a sentence names it.
+std::string_view approximationTitle(Approximation approximation) {
+    switch (approximation) {
+        case Approximation::Butterworth: return "Butterworth";
+        case Approximation::Chebyshev: return "Chebyshev";
+        case Approximation::InverseChebyshev: return "inverse Chebyshev";
+        case Approximation::Elliptic: return "elliptic";
+        case Approximation::Bessel: return "Bessel";
+        case Approximation::Legendre: return "Legendre";
+    }
+    return {};
 }
 
 // DesignError (Fault::NoDesign) where the terminations cannot have the request's order: even orders
@@ -128,7 +136,7 @@ void checkTerminations(const FilterRequest& request) {
     const double bound = seriesFirst ? request.sourceOhms * least : request.sourceOhms / least;
     if (seriesFirst ? request.loadOhms < bound * (1 - 1e-12) : request.loadOhms > bound * (1 + 1e-12)) {
         throw DesignError(DesignError::Fault::NoDesign,
-                          "An even-order " + approximationTitle(request.shape.approximation) +
+                          "An even-order " + std::string(approximationTitle(request.shape.approximation)) +
                               " ladder that starts with a " + (seriesFirst ? "series" : "shunt") + " arm needs a load of " +
                               (seriesFirst ? "at least " : "at most ") + analysis::significantText(bound, 6, U'.') +
                               " ohms" +

@@ -1,6 +1,7 @@
 #include "inverse_chebyshev.h"
 
 #include "design_error.h"
+#include "load_ratio.h"
 #include "double_double_math.h"
 #include "finite_zero_frequency_map.h"
 #include "finite_zero_synthesis.h"
@@ -165,14 +166,7 @@ double inverseChebyshevMinimumLoadRatio(int order) { return order % 2 == 0 ? 1 :
 
 PrototypeLadder inverseChebyshevPrototype(int order, double stopbandDb, double loadRatio) {
     checkInverseChebyshev(order, stopbandDb);
-    if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
-        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
-    }
-    if (order % 2 == 0 && loadRatio < 1) {
-        throw DesignError(DesignError::Fault::NoDesign,
-                          "An even-order ladder that starts with a series inductor needs a load of at least the "
-                          "source's resistance");
-    }
+    checkSeriesFirstLoadRatio(order, loadRatio);
     const Response response = responseOf(order, stopbandDb);
     const DoubleDouble r(loadRatio);
     const DoubleDouble sum = (r + DoubleDouble(1)) * (r + DoubleDouble(1));

@@ -14,6 +14,7 @@
 #include "complex_double_double.h"
 #include "double_double.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zvenar::synthesis {

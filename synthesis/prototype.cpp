@@ -1,6 +1,7 @@
 #include "prototype.h"
 
 #include "design_error.h"
+#include "load_ratio.h"
 #include "double_double_math.h"
 
 #include <cmath>
@@ -33,16 +34,7 @@ bool chebyshevEvenOrder(AllPole approximation, int order) {
 
 void checkRequest(AllPole approximation, int order, double rippleDb, double loadRatio) {
     checkApproximation(approximation, order, rippleDb);
-    if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
-        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
-    }
-    // At DC an even-order ladder's last element, a shunt capacitor, stands across the load; its
-    // response between the two resistances needs the load to be the larger.
-    if (order % 2 == 0 && loadRatio < 1) {
-        throw DesignError(DesignError::Fault::NoDesign,
-                          "An even-order ladder that starts with a series inductor needs a load of at least the "
-                          "source's resistance");
-    }
+    checkSeriesFirstLoadRatio(order, loadRatio);
 }
 
 }  // namespace

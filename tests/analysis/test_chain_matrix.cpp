@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdlib>
+#include <iterator>
 #include <numbers>
 #include <vector>
 

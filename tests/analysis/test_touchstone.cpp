@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <complex>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zvenar::analysis {

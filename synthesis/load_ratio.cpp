@@ -1,0 +1,20 @@
+#include "load_ratio.h"
+
+#include "design_error.h"
+
+#include <cmath>
+
+namespace zvenar::synthesis {
+
+void checkSeriesFirstLoadRatio(int order, double loadRatio) {
+    if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
+        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
+    }
+    if (order % 2 == 0 && loadRatio < 1) {
+        throw DesignError(DesignError::Fault::NoDesign,
+                          "An even-order ladder that starts with a series inductor needs a load of at least the "
+                          "source's resistance");
+    }
+}
+
+}  // namespace zvenar::synthesis
