@@ -72,6 +72,7 @@ PrototypeArm seriesInductor(DoubleDouble l) { return {true, static_cast<double>(
 struct Remainder {
     Coefficients num, den;
     std::vector<PrototypeArm> arms;
+    std::vector<DoubleDouble> order;  // the zeros shifted so far, from the source
 };
 
 // The zero w shifted to and removed: false where an element would not be positive.
@@ -90,7 +91,77 @@ bool shiftZero(Remainder& rest, DoubleDouble w) {
     rest.arms.push_back({false, static_cast<double>(resonatorL), static_cast<double>(inverseL / (w * w))});
     rest.den = dividedByResonance(trimmed(lessTimesS(rest.den, inverseL, q), degreeOf(rest.den)), w);
     rest.num = q;
+    rest.order.push_back(w);
     return true;
+}
+
+// A value and its derivative in s, at one point.
+struct WithSlope {
+    ComplexDoubleDouble value, slope;
+};
+
+ComplexDoubleDouble inverse(ComplexDoubleDouble a) { return ComplexDoubleDouble{DoubleDouble(1), DoubleDouble(0)} / a; }
+
+// The monic polynomial of `roots` at s, and its derivative: the product of the distances, each
+// exact to its last digit however near s lies to a root, where the sum of the coefficients' terms
+// at j w cancels (the steepest responses' poles lie within 1e-3 of the axis).
+WithSlope fromRootsAt(const std::vector<ComplexDoubleDouble>& roots, ComplexDoubleDouble s) {
+    ComplexDoubleDouble product{DoubleDouble(1), DoubleDouble(0)}, logSlope{};
+    for (const ComplexDoubleDouble& root : roots) {
+        const ComplexDoubleDouble distance = s - root;
+        product = product * distance;
+        logSlope = logSlope + inverse(distance);
+    }
+    return {product, product * logSlope};
+}
+
+// One stage of the ladder from the source: a series inductor, then a shunt resonator.
+struct Stage {
+    DoubleDouble l, resonatorL, resonatorC;
+};
+
+// The values of the ladder's stages for the zeros in `order` again, from Z = (E + F) / (E - F) at
+// each zero itself: Z and dZ / ds at s = j w_k from the roots, the stages before taken off it
+// (Z - s L, then the admittance less the resonator's, each with its derivative), and the stage from
+// what is left, purely reactive there: L = X / w and, from the residue of 1 / (Z - s L) at its pole
+// j w, L_r = (dZ / ds - L) / 2. No polynomial is formed, so nothing cancels but the stages' own
+// subtraction, and each value keeps what the roots have.
+WithSlope remainderAt(const std::vector<ComplexDoubleDouble>& poles,
+                      const std::vector<ComplexDoubleDouble>& reflectionZeros, const std::vector<Stage>& stages,
+                      DoubleDouble w) {
+    const ComplexDoubleDouble s{DoubleDouble(0), w};
+    const WithSlope e = fromRootsAt(poles, s), f = fromRootsAt(reflectionZeros, s);
+    const ComplexDoubleDouble d = e.value - f.value;
+    ComplexDoubleDouble z = (e.value + f.value) / d;
+    ComplexDoubleDouble dz = (e.slope + f.slope - z * (e.slope - f.slope)) / d;
+    const ComplexDoubleDouble s2 = s * s;
+    for (const Stage& stage : stages) {
+        z = z - s * stage.l;
+        dz = dz - ComplexDoubleDouble{stage.l, DoubleDouble(0)};
+        ComplexDoubleDouble y = inverse(z);
+        ComplexDoubleDouble dy = -(dz * y * y);
+        const ComplexDoubleDouble one{DoubleDouble(1), DoubleDouble(0)};
+        const ComplexDoubleDouble lc = one + s2 * (stage.resonatorL * stage.resonatorC);
+        y = y - s * stage.resonatorC / lc;
+        dy = dy - (one - s2 * (stage.resonatorL * stage.resonatorC)) * stage.resonatorC / (lc * lc);
+        z = inverse(y);
+        dz = -(dy * z * z);
+    }
+    return {z, dz};
+}
+
+// Each stage in `order` from what the ones before leave (above).
+std::vector<Stage> stagesAtTheZeros(const std::vector<ComplexDoubleDouble>& poles,
+                                    const std::vector<ComplexDoubleDouble>& reflectionZeros,
+                                    const std::vector<DoubleDouble>& order) {
+    std::vector<Stage> stages;
+    for (const DoubleDouble& w : order) {
+        const auto [z, dz] = remainderAt(poles, reflectionZeros, stages, w);
+        const DoubleDouble l = z.im / w;
+        const DoubleDouble resonatorL = (dz.re - l) * DoubleDouble(0.5);
+        stages.push_back({l, resonatorL, DoubleDouble(1) / (resonatorL * w * w)});
+    }
+    return stages;
 }
 
 // Each zero shifted in turn, in the order `zeros` prefers and, where an element comes out negative,
@@ -200,7 +271,7 @@ PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double load
             if (z.re.hi != 0 && z.im.hi > 0) zeros.push_back(conj(chosen));
         }
         const Coefficients f = fromRoots(zeros);
-        Remainder rest{Coefficients(n + 1), Coefficients(n), {}};
+        Remainder rest{Coefficients(n + 1), Coefficients(n), {}, {}};
         for (std::size_t k = 0; k <= n; ++k) rest.num[k] = e[k] + f[k];
         // E - F: the leading coefficients are equal, so the difference has a degree less.
         for (std::size_t k = 0; k < n; ++k) rest.den[k] = e[k] - f[k];
@@ -209,6 +280,44 @@ PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double load
                                             pairs.empty() ? kTries : kTriesOfChoice);
         tries += triesOfChoice;
         if (found) {
+            // The search's order and sides again, the values from the roots (the polynomials' lose
+            // digits near the passband); should rounding make one of those not positive where the
+            // polynomials' were, the polynomials' stay, so that the same requests have a ladder.
+            const std::vector<Stage> stages = stagesAtTheZeros(roots.poles, zeros, rest.order);
+            bool positive = true;
+            for (const Stage& stage : stages) positive = positive && stage.l.hi > 0 && stage.resonatorL.hi > 0;
+            // What is left at the passband's edge: s L + R into the load (odd orders), or
+            // s L + 1 / (s C + G) with G = 1 / Z(0) (even orders), whose real part
+            // Re 1 / (Z - j w L) = G gives L and then C.
+            const DoubleDouble w0(1);
+            const ComplexDoubleDouble z = remainderAt(roots.poles, zeros, stages, w0).value;
+            std::vector<PrototypeArm> tail;
+            if (n % 2 == 1) {
+                const DoubleDouble l = z.im / w0;
+                positive = positive && l.hi > 0;
+                tail.push_back(seriesInductor(l));
+            } else {
+                ComplexDoubleDouble e0{DoubleDouble(1), DoubleDouble(0)}, f0 = e0;
+                for (const ComplexDoubleDouble& p : roots.poles) e0 = e0 * -p;
+                for (const ComplexDoubleDouble& p : zeros) f0 = f0 * -p;
+                const DoubleDouble g = (e0.re - f0.re) / (e0.re + f0.re);
+                const DoubleDouble square = z.re / g - z.re * z.re;
+                positive = positive && square.hi > 0;
+                const DoubleDouble root = square.hi > 0 ? sqrt(square) : DoubleDouble(0);
+                const DoubleDouble l = (z.im + root) / w0;
+                const DoubleDouble c = root * g / (w0 * z.re);
+                positive = positive && l.hi > 0 && c.hi > 0;
+                tail.push_back(seriesInductor(l));
+                tail.push_back({false, 0, static_cast<double>(c)});
+            }
+            if (positive) {
+                for (std::size_t k = 0; k < stages.size(); ++k) {
+                    rest.arms[2 * k] = seriesInductor(stages[k].l);
+                    rest.arms[2 * k + 1] = {false, static_cast<double>(stages[k].resonatorL),
+                                            static_cast<double>(stages[k].resonatorC)};
+                }
+                for (std::size_t k = 0; k < tail.size(); ++k) rest.arms[2 * stages.size() + k] = tail[k];
+            }
             requirePositive(rest.arms);
             PrototypeLadder ladder;
             ladder.sourceOhms = 1;

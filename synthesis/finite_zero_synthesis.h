@@ -16,6 +16,13 @@
 // with the source shorted, and the same zero shifting runs from the load, which sees a series
 // inductor (odd orders) or a shunt capacitor (even orders) first.
 //
+// The zero shifting on Z's polynomials decides the order and the sides (below); the values are then
+// taken again from the roots themselves: Z and dZ / ds at each j w_k as products of the distances to
+// E's and F's roots, the stages found before taken off it, L = X(w_k) / w_k and the resonator's
+// L_r = (dZ / ds - L) / 2 from the residue of 1 / (Z - s L), and the ladder's end from what is left
+// at the passband's edge. The polynomials' coefficients, summed at j w near the steepest responses'
+// poles (within 1e-4 of the axis), cancel to 8 digits at order 20; the roots keep 14 or more.
+//
 // The values come in the ladder's order from the source: series L, shunt (L, C), series L, ....
 // The ladder of one Z and one order of the resonators is unique, and whether every element is
 // positive depends on both: the zeros are taken in the order given (extractionOrder's rule) and,

@@ -101,11 +101,10 @@ TEST(FiniteZeroLadders, AgreeWithMpmathsSynthesisAtEveryOrder) {
         std::vector<double> values;
         ASSERT_NO_THROW(values = elementsOf(designOf(reference))) << what;
         ASSERT_EQ(values.size(), reference.elements.size()) << what;
-        // Twelve digits to order 16; the steepest responses of orders 17 to 20 (0.1 dB into 40 dB, a
-        // stop band within a few 1e-3 of the passband) lose more in the zero shifting and keep eight.
-        const double digits = reference.order <= 16 ? 1e-12 : 1e-8;
+        // Twelve digits at every order, the steepest responses of order 20 too (0.1 dB into 40 dB, a
+        // stop band within a few 1e-4 of the passband).
         for (std::size_t k = 0; k < values.size(); ++k) {
-            EXPECT_NEAR(values[k] / reference.elements[k], 1, digits) << what << ", element " << k + 1;
+            EXPECT_NEAR(values[k] / reference.elements[k], 1, 1e-12) << what << ", element " << k + 1;
         }
         ++compared;
     }
