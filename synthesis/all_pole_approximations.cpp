@@ -134,10 +134,10 @@ DoubleDouble binomial(int n, int k) {
 
 void checkAllPoleResponse(AllPoleResponse response, int order, double rippleDb) {
     if (order < 1 || order > kHighestOrder) {
-        throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20");
+        throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20", "Порядок должен быть от 1 до 20");
     }
     if (response == AllPoleResponse::ModifiedChebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB", "Неравномерность должна быть больше 0 и не больше 3 дБ");
     }
 }
 

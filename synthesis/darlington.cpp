@@ -15,7 +15,7 @@ void checkValue(DoubleDouble value) {
     if (!(std::isfinite(value.hi) && value.hi > 0)) {
         throw DesignError(
             DesignError::Fault::NoDesign,
-            "The ladder's synthesis gave an element that is not positive: the response is out of its reach");
+            "The ladder's synthesis gave an element that is not positive: the response is out of its reach", "Синтез дал элемент не больше нуля: такая характеристика лестничной схемой недостижима");
     }
 }
 
@@ -116,7 +116,7 @@ PrototypeLadder doublyTerminatedLadder(const Polynomial& e, double loadRatio) {
     if (degree(e) % 2 == 0 && loadRatio < 1) {
         throw DesignError(DesignError::Fault::NoDesign,
                           "An even-order ladder that starts with a series inductor needs a load of at least the "
-                          "source's resistance");
+                          "source's resistance", "Лестничной схеме чётного порядка с последовательной катушкой первой нужна нагрузка не меньше сопротивления источника");
     }
     const DoubleDouble r(loadRatio);
     const DoubleDouble rho = (r - DoubleDouble(1)) / (r + DoubleDouble(1));
@@ -131,7 +131,9 @@ PrototypeLadder ladderIntoLoad(const Polynomial& e, const Polynomial& f, double 
     if (!(std::fabs(ladder.loadOhms - loadRatio) <= 1e-9 * loadRatio)) {
         throw DesignError(DesignError::Fault::NoDesign,
                           "The ladder's synthesis lost its digits: its load came out at " +
-                              std::to_string(ladder.loadOhms) + " ohms for " + std::to_string(loadRatio));
+                              std::to_string(ladder.loadOhms) + " ohms for " + std::to_string(loadRatio),
+                          "Синтез схемы потерял точность: её нагрузка вышла " + std::to_string(ladder.loadOhms) +
+                              " Ом вместо " + std::to_string(loadRatio));
     }
     ladder.loadOhms = loadRatio;
     ladder.passbandGain = static_cast<double>(DoubleDouble(4) * r / ((r + DoubleDouble(1)) * (r + DoubleDouble(1))));

@@ -1,5 +1,6 @@
 #include "elliptic.h"
 
+#include "analysis/number_format.h"
 #include "design_error.h"
 #include "double_double_math.h"
 #include "elliptic_functions.h"
@@ -147,15 +148,15 @@ double gainOf(const Response& response, double passbandGain, double x) {
 
 void checkElliptic(const EllipticShape& shape) {
     if (shape.order < 2 || shape.order > kHighestOrder) {
-        throw DesignError(DesignError::Fault::Option, "The order of elliptic must be 2 to 20");
+        throw DesignError(DesignError::Fault::Option, "The order of elliptic must be 2 to 20", "Порядок эллиптического фильтра должен быть от 2 до 20");
     }
     if (!(shape.rippleDb > 0 && shape.rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB", "Неравномерность должна быть больше 0 и не больше 3 дБ");
     }
     if (!(shape.stopbandDb > shape.rippleDb && shape.stopbandDb <= kDeepestStopbandDb)) {
         throw DesignError(DesignError::Fault::Option,
                           "The stop-band attenuation must be above the passband's loss at its edge and at most "
-                          "300 dB");
+                          "300 dB", "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания и не больше 300 дБ");
     }
 }
 
@@ -172,7 +173,7 @@ std::optional<int> ellipticMinimumOrder(const EllipticShape& shape, double stopb
     candidate.order = 3;
     checkElliptic(candidate);
     if (!(stopbandEdge > 1 && std::isfinite(stopbandEdge))) {
-        throw DesignError(DesignError::Fault::Option, "The stop-band edge must lie beyond the passband's edge");
+        throw DesignError(DesignError::Fault::Option, "The stop-band edge must lie beyond the passband's edge", "Граница полосы задерживания должна лежать за границей полосы пропускания");
     }
     const DoubleDouble k1Ratio = periodRatio(modulusOf(sqrt(powerRatioLessOne(shape.rippleDb) /
                                                               powerRatioLessOne(shape.stopbandDb))));
@@ -210,13 +211,15 @@ double ellipticMinimumLoadRatio(const EllipticShape& shape) {
 PrototypeLadder ellipticPrototype(const EllipticShape& shape, double loadRatio) {
     checkElliptic(shape);
     if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
-        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite");
+        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite", "Сопротивления нагрузки и источника должны быть положительными и конечными");
     }
     const double least = ellipticMinimumLoadRatio(shape);
     if (loadRatio < least && std::fabs(loadRatio - least) > 1e-12 * least) {
         throw DesignError(DesignError::Fault::NoDesign,
                           "An even-order elliptic response needs the load to be at least " + std::to_string(least) +
-                              " times the source's resistance");
+                              " times the source's resistance",
+                          "Эллиптическому фильтру чётного порядка нужна нагрузка не меньше " +
+                              analysis::significantText(least, 6, U',') + " сопротивлений источника");
     }
     const Response response = responseOf(shape);
     DoubleDouble oneLessK = oneLessGain(loadRatio, typeB(shape), response.e2);

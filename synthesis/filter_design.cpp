@@ -69,18 +69,18 @@ double deviationDb(const FilterRequest& request, const FilterDesign& design) {
 void checkBand(const FilterBand& band) {
     if (!isBandType(band.type)) {
         if (!positiveFinite(band.cutoffHz)) {
-            throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite");
+            throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite", "Частота среза должна быть положительной и конечной");
         }
         return;
     }
     if (!positiveFinite(band.lowHz) || !positiveFinite(band.highHz)) {
-        throw DesignError(DesignError::Fault::Option, "The band's edges must be positive and finite");
+        throw DesignError(DesignError::Fault::Option, "The band's edges must be positive and finite", "Границы полосы должны быть положительными и конечными");
     }
     if (!(band.lowHz < band.highHz)) {
-        throw DesignError(DesignError::Fault::Option, "The band's low edge must lie below its high edge");
+        throw DesignError(DesignError::Fault::Option, "The band's low edge must lie below its high edge", "Нижняя граница полосы должна быть ниже верхней");
     }
     if (!((band.highHz - band.lowHz) / referenceHzOf(band) >= kNarrowestBand)) {
-        throw DesignError(DesignError::Fault::Option, "The band must be at least 10^-6 of its centre wide");
+        throw DesignError(DesignError::Fault::Option, "The band must be at least 10^-6 of its centre wide", "Ширина полосы должна быть не меньше 10^−6 её средней частоты");
     }
 }
 
@@ -88,27 +88,27 @@ void checkBand(const FilterBand& band) {
 void checkValues(const FilterRequest& request) {
     checkBand(request.band);
     if (!positiveFinite(request.loadOhms)) {
-        throw DesignError(DesignError::Fault::Option, "The load resistance must be positive and finite");
+        throw DesignError(DesignError::Fault::Option, "The load resistance must be positive and finite", "Сопротивление нагрузки должно быть положительным и конечным");
     }
     if (!(std::isfinite(request.sourceOhms) && request.sourceOhms >= 0)) {
-        throw DesignError(DesignError::Fault::Option, "The source resistance must be 0 or more, and finite");
+        throw DesignError(DesignError::Fault::Option, "The source resistance must be 0 or more, and finite", "Сопротивление источника должно быть конечным и не меньше 0");
     }
     if (request.shape.equalTerminations && request.sourceOhms != request.loadOhms) {
         throw DesignError(DesignError::Fault::Option,
-                          "Equal terminations need the source resistance equal to the load's");
+                          "Equal terminations need the source resistance equal to the load's", "Для равных нагрузок сопротивление источника должно равняться сопротивлению нагрузки");
     }
     if (request.sourceOhms == 0) {
         if (request.first == FirstElement::Shunt) {
             throw DesignError(DesignError::Fault::Option,
                               "Behind an ideal source (0 ohms) the first arm is a series one: a shunt arm across "
-                              "the source would do nothing");
+                              "the source would do nothing", "За идеальным источником (0 Ом) первое плечо — последовательное: параллельное плечо на зажимах источника ничего бы не делало");
         }
         return;
     }
     const double ratio = request.loadOhms / request.sourceOhms;
     if (!(ratio <= kWidestResistanceRatio && ratio >= 1 / kWidestResistanceRatio)) {
         throw DesignError(DesignError::Fault::Option,
-                          "The load and source resistances must lie within a factor of 10^12 of each other");
+                          "The load and source resistances must lie within a factor of 10^12 of each other", "Сопротивления нагрузки и источника должны различаться не больше чем в 10^12 раз");
     }
 }
 
@@ -142,6 +142,12 @@ void checkTerminations(const FilterRequest& request) {
                               " ohms" +
                               (needsUnequalTerminations(request.shape) && !request.shape.equalTerminations
                                    ? " (or equal terminations, with their modified response)"
+                                   : ""),
+                          std::string("Фильтру чётного порядка с первым ") + (seriesFirst ? "последовательным" : "параллельным") +
+                              " плечом нужна нагрузка " + (seriesFirst ? "не меньше " : "не больше ") +
+                              analysis::significantText(bound, 6, U',') + " Ом" +
+                              (needsUnequalTerminations(request.shape) && !request.shape.equalTerminations
+                                   ? " (или равные нагрузки с их изменённой характеристикой)"
                                    : ""));
     }
 }
@@ -188,7 +194,9 @@ FilterDesign designFilter(const FilterRequest& given) {
                 throw DesignError(DesignError::Fault::Option,
                                   part.name +
                                       " lies beyond the range of numbers: the frequencies and the resistances are "
-                                      "too far apart");
+                                      "too far apart",
+                                  "Значение " + part.name +
+                                      " выходит за пределы чисел: частоты и сопротивления слишком далеки друг от друга");
             }
         }
     }
@@ -201,7 +209,9 @@ FilterDesign designFilter(const FilterRequest& given) {
                           "This ladder cannot be made to the designer's precision: it departs from its "
                           "approximation by " +
                               analysis::significantText(design.maxDeviationDb, 3, U'.') +
-                              " dB, more than 1e-6 dB");
+                              " dB, more than 1e-6 dB",
+                          "Эту схему нельзя рассчитать с точностью синтеза: она отклоняется от аппроксимации на " +
+                              analysis::significantText(design.maxDeviationDb, 3, U',') + " дБ, больше 10^−6 дБ");
     }
     return design;
 }
@@ -213,7 +223,9 @@ int minimumOrder(const FilterRequest& request, double stopbandHz, double attenua
     if (!(std::isfinite(attenuationDb) && attenuationDb > edgeLoss)) {
         throw DesignError(DesignError::Fault::Option,
                           "The stop-band attenuation must be above the passband's loss at its edge, " +
-                              analysis::significantText(edgeLoss, 6, U'.') + " dB");
+                              analysis::significantText(edgeLoss, 6, U'.') + " dB",
+                          "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания, " +
+                              analysis::significantText(edgeLoss, 6, U',') + " дБ");
     }
     checkValues(request);
     const double x = std::isfinite(stopbandHz) && stopbandHz > 0 ? prototypeFrequency(request.band, stopbandHz) : 0;
@@ -224,7 +236,13 @@ int minimumOrder(const FilterRequest& request, double stopbandHz, double attenua
                                : request.band.type == FilterType::Highpass ? "below the cutoff frequency"
                                : request.band.type == FilterType::Bandpass ? "outside the band"
                                                                            : "inside the band") +
-                              ", and be finite");
+                              ", and be finite",
+                          std::string("Граница полосы задерживания должна лежать ") +
+                              (request.band.type == FilterType::Lowpass    ? "выше частоты среза"
+                               : request.band.type == FilterType::Highpass ? "ниже частоты среза"
+                               : request.band.type == FilterType::Bandpass ? "вне полосы"
+                                                                           : "внутри полосы") +
+                              " и быть конечной");
     }
     // A mask computed from the response itself is met at its boundary, but for the rounding of a
     // billionth of a dB.
@@ -252,7 +270,9 @@ int minimumOrder(const FilterRequest& request, double stopbandHz, double attenua
     }
     throw DesignError(DesignError::Fault::NoDesign, "No order up to 20 attenuates by " +
                                                         analysis::significantText(attenuationDb, 6, U'.') + " dB at " +
-                                                        analysis::significantText(stopbandHz, 6, U'.') + " Hz");
+                                                        analysis::significantText(stopbandHz, 6, U'.') + " Hz",
+                      "Ни один порядок до 20 не даёт затухания " + analysis::significantText(attenuationDb, 6, U',') +
+                          " дБ на частоте " + analysis::significantText(stopbandHz, 6, U',') + " Гц");
 }
 
 }  // namespace zvenar::synthesis

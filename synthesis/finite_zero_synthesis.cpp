@@ -209,7 +209,7 @@ void requirePositive(const std::vector<PrototypeArm>& arms) {
     throw DesignError(DesignError::Fault::NoDesign,
                       "This response has no ladder of positive elements between these terminations: its stop "
                       "band is too close to its passband for its attenuation (a lower order, a deeper stop band "
-                      "or unequal source and load resistances may have one)");
+                      "or unequal source and load resistances may have one)", "У этой характеристики нет лестничной схемы из положительных элементов между такими нагрузками: полоса задерживания слишком близка к полосе пропускания для такого затухания (она может быть при меньшем порядке, большем затухании или неравных сопротивлениях источника и нагрузки)");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "prototype.h"
 
+#include "analysis/number_format.h"
 #include "design_error.h"
 #include "load_ratio.h"
 #include "double_double_math.h"
@@ -41,10 +42,10 @@ void checkRequest(AllPole approximation, int order, double rippleDb, double load
 
 void checkApproximation(AllPole approximation, int order, double rippleDb) {
     if (order < 1 || order > kHighestOrder) {
-        throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20");
+        throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20", "Порядок должен быть от 1 до 20");
     }
     if (approximation == AllPole::Chebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB");
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB", "Неравномерность должна быть больше 0 и не больше 3 дБ");
     }
 }
 
@@ -89,7 +90,9 @@ Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, do
         if (std::fabs(r - least) > 1e-12 * least) {
             throw DesignError(DesignError::Fault::NoDesign,
                               "An even-order Chebyshev response needs the load to be at least " +
-                                  std::to_string(least) + " times the source's resistance");
+                                  std::to_string(least) + " times the source's resistance",
+                              "Чебышевскому фильтру чётного порядка нужна нагрузка не меньше " +
+                                  analysis::significantText(least, 6, U',') + " сопротивлений источника");
         }
         reflection = 0;
     }

@@ -194,6 +194,8 @@ TEST(FilterDesign, RefusesWhatIsOutOfRange) {
             ADD_FAILURE() << values[0] << " Hz, " << values[1] << " and " << values[2] << " ohms";
         } catch (const DesignError& error) {
             EXPECT_EQ(error.fault(), DesignError::Fault::Option);
+            // The window's and the page's message: Russian, from a capital Cyrillic letter.
+            EXPECT_TRUE(error.russian().starts_with("\xD0")) << error.russian();
         }
     }
     // A shunt capacitor across an ideal source.
@@ -213,15 +215,22 @@ TEST(FilterDesign, RefusesWhatHasNoDesign) {
         FirstElement first;
         double load;
         const char* message;
+        const char* russian;
     } kNoDesign[] = {
         {Approximation::Butterworth, 4, FirstElement::Series, 49,
-         "An even-order Butterworth ladder that starts with a series arm needs a load of at least 50 ohms"},
+         "An even-order Butterworth ladder that starts with a series arm needs a load of at least 50 ohms",
+         "Фильтру чётного порядка с первым последовательным плечом нужна нагрузка не меньше 50 Ом"},
         {Approximation::Butterworth, 2, FirstElement::Shunt, 51,
-         "An even-order Butterworth ladder that starts with a shunt arm needs a load of at most 50 ohms"},
+         "An even-order Butterworth ladder that starts with a shunt arm needs a load of at most 50 ohms",
+         "Фильтру чётного порядка с первым параллельным плечом нужна нагрузка не больше 50 Ом"},
         {Approximation::Chebyshev, 4, FirstElement::Series, 50,
-         "An even-order Chebyshev ladder that starts with a series arm needs a load of at least 99.2028 ohms (or equal terminations, with their modified response)"},
+         "An even-order Chebyshev ladder that starts with a series arm needs a load of at least 99.2028 ohms (or equal terminations, with their modified response)",
+         "Фильтру чётного порядка с первым последовательным плечом нужна нагрузка не меньше 99,2028 Ом (или равные "
+         "нагрузки с их изменённой характеристикой)"},
         {Approximation::Chebyshev, 4, FirstElement::Shunt, 50,
-         "An even-order Chebyshev ladder that starts with a shunt arm needs a load of at most 25.2009 ohms (or equal terminations, with their modified response)"},
+         "An even-order Chebyshev ladder that starts with a shunt arm needs a load of at most 25.2009 ohms (or equal terminations, with their modified response)",
+         "Фильтру чётного порядка с первым параллельным плечом нужна нагрузка не больше 25,2009 Ом (или равные "
+         "нагрузки с их изменённой характеристикой)"},
     };
     for (const auto& request : kNoDesign) {
         try {
@@ -230,6 +239,7 @@ TEST(FilterDesign, RefusesWhatHasNoDesign) {
         } catch (const DesignError& error) {
             EXPECT_EQ(error.fault(), DesignError::Fault::NoDesign);
             EXPECT_STREQ(error.what(), request.message);
+            EXPECT_EQ(error.russian(), request.russian);
         }
     }
     // The bounds themselves design.
