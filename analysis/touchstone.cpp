@@ -72,4 +72,9 @@ std::string touchstoneFile(const LadderCircuit& circuit, const std::vector<doubl
     return out;
 }
 
+std::string touchstoneTitle(int order, std::string_view frequencyText, std::string_view resistanceText) {
+    return "Zvenar LC ladder, order " + std::to_string(order) + ", " + std::string(frequencyText) + " Hz, " +
+           std::string(resistanceText) + " ohms";
+}
+
 }  // namespace zvenar::analysis

@@ -46,4 +46,8 @@ SParameters sParametersAt(const LadderCircuit& circuit, double frequencyHz);
 std::string touchstoneFile(const LadderCircuit& circuit, const std::vector<double>& frequenciesHz,
                            std::string_view title);
 
+// The title zvenar-cli and the designer's windows give a ladder's file: "Zvenar LC ladder, order 3,
+// 1000 Hz, 50 ohms", with the design's texts as given.
+std::string touchstoneTitle(int order, std::string_view frequencyText, std::string_view resistanceText);
+
 }  // namespace zvenar::analysis

@@ -233,9 +233,8 @@ std::string touchstone(const AnalysisRequest& request, const analysis::LadderCir
     const std::vector<double> frequencies =
         analysis::logSpacedFrequencies(analysis::fromHzOf(request.options, designHz),
                                        analysis::toHzOf(request.options, designHz), request.options.points);
-    const std::string title = "Zvenar LC ladder, order " + std::to_string(request.order) + ", " +
-                              request.frequencyText + " Hz, " + request.resistanceText + " ohms";
-    return analysis::touchstoneFile(circuit, frequencies, title);
+    return analysis::touchstoneFile(
+        circuit, frequencies, analysis::touchstoneTitle(request.order, request.frequencyText, request.resistanceText));
 }
 
 }  // namespace

@@ -129,25 +129,7 @@ std::string designJson(const DesignRequest& request, const synthesis::FilterDesi
 }  // namespace
 
 synthesis::FilterDesign designOf(const DesignRequest& request) {
-    synthesis::FilterRequest filter = request.filter;
-    if (request.stopbandHz) {
-        filter.shape.order = synthesis::minimumOrder(filter, *request.stopbandHz, *request.stopbandAttenuationDb);
-    }
-    synthesis::FilterDesign design = synthesis::designFilter(filter);
-    // Without a stop band of its own the mask's is the design's: the edge asked for, and for band
-    // types its mirror about the centre.
-    if (design.stopbandHz.empty() && request.stopbandHz) {
-        design.stopbandHz = synthesis::frequenciesAt(
-            filter.band, synthesis::prototypeFrequency(filter.band, *request.stopbandHz));
-        if (design.stopbandHz.size() == 2) {
-            // The given edge exactly, the other as the band's centre squared over it.
-            const bool below = *request.stopbandHz < synthesis::referenceHzOf(filter.band);
-            design.stopbandHz[below ? 0 : 1] = *request.stopbandHz;
-        } else {
-            design.stopbandHz.front() = *request.stopbandHz;
-        }
-    }
-    return design;
+    return synthesis::designFilter(request.filter, request.stopbandHz, request.stopbandAttenuationDb.value_or(0));
 }
 
 std::string runDesignRequest(const DesignRequest& request, char32_t decimalMark) {

@@ -2,8 +2,8 @@
 
 #include "darlington.h"
 #include "design_error.h"
-#include "load_ratio.h"
 #include "double_double_math.h"
+#include "load_ratio.h"
 
 #include <cmath>
 #include <cstddef>
@@ -137,7 +137,8 @@ void checkAllPoleResponse(AllPoleResponse response, int order, double rippleDb) 
         throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20", "Порядок должен быть от 1 до 20");
     }
     if (response == AllPoleResponse::ModifiedChebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB", "Неравномерность должна быть больше 0 и не больше 3 дБ");
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB",
+                          "Неравномерность должна быть больше 0 и не больше 3 дБ");
     }
 }
 
@@ -207,8 +208,7 @@ PrototypeLadder singlyTerminatedAllPoleLadder(AllPoleResponse response, int orde
     return singlyTerminatedLadder(denominatorOf(response, order, rippleDb));
 }
 
-AllPoleGain::AllPoleGain(AllPoleResponse response, int order, double rippleDb)
-    : response_(response), order_(order) {
+AllPoleGain::AllPoleGain(AllPoleResponse response, int order, double rippleDb) : response_(response), order_(order) {
     switch (response) {
         case AllPoleResponse::Bessel:
             denominator_ = normalisedSquaredMagnitude(reverseBesselPolynomial(order));

@@ -103,20 +103,23 @@ bool needsUnequalTerminations(const ResponseShape& shape) {
 void checkShape(const ResponseShape& shape) {
     const int lowest = hasStopbandAttenuation(shape.approximation) ? 2 : 1;
     if (shape.order < lowest || shape.order > kHighestOrder) {
-        throw DesignError(DesignError::Fault::Option, lowest == 1 ? "The order must be 1 to 20"
-                                                                  : "The order of " +
-                                                                        std::string(nameOf(shape.approximation)) +
-                                                                        " must be 2 to 20",
-                          lowest == 1 ? "Порядок должен быть от 1 до 20" : "Для этой аппроксимации порядок должен быть от 2 до 20");
+        throw DesignError(
+            DesignError::Fault::Option,
+            lowest == 1 ? "The order must be 1 to 20"
+                        : "The order of " + std::string(nameOf(shape.approximation)) + " must be 2 to 20",
+            lowest == 1 ? "Порядок должен быть от 1 до 20" : "Для этой аппроксимации порядок должен быть от 2 до 20");
     }
     if (hasRipple(shape.approximation) && !(shape.rippleDb > 0 && shape.rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB", "Неравномерность должна быть больше 0 и не больше 3 дБ");
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB",
+                          "Неравномерность должна быть больше 0 и не больше 3 дБ");
     }
     if (hasStopbandAttenuation(shape.approximation) &&
         !(shape.stopbandDb > edgeLossDb(shape) && shape.stopbandDb <= kDeepestStopbandDb)) {
         throw DesignError(DesignError::Fault::Option,
                           "The stop-band attenuation must be above the passband's loss at its edge and at most "
-                          "300 dB", "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания и не больше 300 дБ");
+                          "300 dB",
+                          "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания и "
+                          "не больше 300 дБ");
     }
 }
 

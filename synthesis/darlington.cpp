@@ -15,7 +15,8 @@ void checkValue(DoubleDouble value) {
     if (!(std::isfinite(value.hi) && value.hi > 0)) {
         throw DesignError(
             DesignError::Fault::NoDesign,
-            "The ladder's synthesis gave an element that is not positive: the response is out of its reach", "Синтез дал элемент не больше нуля: такая характеристика лестничной схемой недостижима");
+            "The ladder's synthesis gave an element that is not positive: the response is out of its reach",
+            "Синтез дал элемент не больше нуля: такая характеристика лестничной схемой недостижима");
     }
 }
 
@@ -116,7 +117,9 @@ PrototypeLadder doublyTerminatedLadder(const Polynomial& e, double loadRatio) {
     if (degree(e) % 2 == 0 && loadRatio < 1) {
         throw DesignError(DesignError::Fault::NoDesign,
                           "An even-order ladder that starts with a series inductor needs a load of at least the "
-                          "source's resistance", "Лестничной схеме чётного порядка с последовательной катушкой первой нужна нагрузка не меньше сопротивления источника");
+                          "source's resistance",
+                          "Лестничной схеме чётного порядка с последовательной катушкой первой нужна нагрузка не "
+                          "меньше сопротивления источника");
     }
     const DoubleDouble r(loadRatio);
     const DoubleDouble rho = (r - DoubleDouble(1)) / (r + DoubleDouble(1));

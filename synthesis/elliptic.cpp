@@ -66,8 +66,8 @@ std::vector<ComplexDoubleDouble> polesOf(const Response& response, DoubleDouble 
                             (DoubleDouble(response.n) * completeIntegral(response.discrimination));
     std::vector<ComplexDoubleDouble> poles;
     for (int i = 1; 2 * i - 1 <= response.n; ++i) {
-        const ComplexDoubleDouble w = cd(ComplexDoubleDouble{DoubleDouble(2 * i - 1) / DoubleDouble(response.n), -v0},
-                                         response.selectivity);
+        const ComplexDoubleDouble w =
+            cd(ComplexDoubleDouble{DoubleDouble(2 * i - 1) / DoubleDouble(response.n), -v0}, response.selectivity);
         ComplexDoubleDouble s = leftOf({-w.im, w.re});
         if (2 * i - 1 == response.n) {
             // u = 1: the real pole of an odd order.
@@ -113,8 +113,10 @@ ResponseRoots rootsOf(const Response& response, DoubleDouble oneLessK, bool left
     const DoubleDouble k = response.selectivity.k;
     for (std::size_t i = 0; i < response.zeros.size(); ++i) {
         const DoubleDouble pole = DoubleDouble(1) / (k * response.zeros[i]);
-        if (!response.even) roots.transmissionZeros.push_back(pole);
-        else if (i + 1 < response.zeros.size()) roots.transmissionZeros.push_back(sqrt(response.map.modified(pole * pole)));
+        if (!response.even)
+            roots.transmissionZeros.push_back(pole);
+        else if (i + 1 < response.zeros.size())
+            roots.transmissionZeros.push_back(sqrt(response.map.modified(pole * pole)));
     }
     roots.transmissionZeros = extractionOrder(roots.transmissionZeros);
     if (oneLessK.hi <= 0) {
@@ -148,15 +150,19 @@ double gainOf(const Response& response, double passbandGain, double x) {
 
 void checkElliptic(const EllipticShape& shape) {
     if (shape.order < 2 || shape.order > kHighestOrder) {
-        throw DesignError(DesignError::Fault::Option, "The order of elliptic must be 2 to 20", "Порядок эллиптического фильтра должен быть от 2 до 20");
+        throw DesignError(DesignError::Fault::Option, "The order of elliptic must be 2 to 20",
+                          "Порядок эллиптического фильтра должен быть от 2 до 20");
     }
     if (!(shape.rippleDb > 0 && shape.rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB", "Неравномерность должна быть больше 0 и не больше 3 дБ");
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB",
+                          "Неравномерность должна быть больше 0 и не больше 3 дБ");
     }
     if (!(shape.stopbandDb > shape.rippleDb && shape.stopbandDb <= kDeepestStopbandDb)) {
         throw DesignError(DesignError::Fault::Option,
                           "The stop-band attenuation must be above the passband's loss at its edge and at most "
-                          "300 dB", "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания и не больше 300 дБ");
+                          "300 dB",
+                          "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания и "
+                          "не больше 300 дБ");
     }
 }
 
@@ -173,15 +179,17 @@ std::optional<int> ellipticMinimumOrder(const EllipticShape& shape, double stopb
     candidate.order = 3;
     checkElliptic(candidate);
     if (!(stopbandEdge > 1 && std::isfinite(stopbandEdge))) {
-        throw DesignError(DesignError::Fault::Option, "The stop-band edge must lie beyond the passband's edge", "Граница полосы задерживания должна лежать за границей полосы пропускания");
+        throw DesignError(DesignError::Fault::Option, "The stop-band edge must lie beyond the passband's edge",
+                          "Граница полосы задерживания должна лежать за границей полосы пропускания");
     }
-    const DoubleDouble k1Ratio = periodRatio(modulusOf(sqrt(powerRatioLessOne(shape.rippleDb) /
-                                                              powerRatioLessOne(shape.stopbandDb))));
-    const double degree = static_cast<double>(k1Ratio / periodRatio(modulusOf(DoubleDouble(1) / DoubleDouble(stopbandEdge))));
+    const DoubleDouble k1Ratio =
+        periodRatio(modulusOf(sqrt(powerRatioLessOne(shape.rippleDb) / powerRatioLessOne(shape.stopbandDb))));
+    const double degree =
+        static_cast<double>(k1Ratio / periodRatio(modulusOf(DoubleDouble(1) / DoubleDouble(stopbandEdge))));
     for (int n = 2; n <= kHighestOrder; ++n) {
         candidate.order = n;
-        const bool meets = n % 2 == 1 ? n >= degree * (1 - 1e-12)
-                                      : ellipticStopbandEdge(candidate) <= stopbandEdge * (1 + 1e-12);
+        const bool meets =
+            n % 2 == 1 ? n >= degree * (1 - 1e-12) : ellipticStopbandEdge(candidate) <= stopbandEdge * (1 + 1e-12);
         if (meets) return n;
     }
     return std::nullopt;
@@ -198,7 +206,6 @@ std::function<double(double, double)> ellipticGainOf(const EllipticShape& shape)
     };
 }
 
-
 double ellipticMinimumLoadRatio(const EllipticShape& shape) {
     checkElliptic(shape);
     if (shape.order % 2 == 1) return 0;
@@ -211,7 +218,8 @@ double ellipticMinimumLoadRatio(const EllipticShape& shape) {
 PrototypeLadder ellipticPrototype(const EllipticShape& shape, double loadRatio) {
     checkElliptic(shape);
     if (!(std::isfinite(loadRatio) && loadRatio > 0)) {
-        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite", "Сопротивления нагрузки и источника должны быть положительными и конечными");
+        throw DesignError(DesignError::Fault::Option, "The load and source resistances must be positive and finite",
+                          "Сопротивления нагрузки и источника должны быть положительными и конечными");
     }
     const double least = ellipticMinimumLoadRatio(shape);
     if (loadRatio < least && std::fabs(loadRatio - least) > 1e-12 * least) {

@@ -69,18 +69,22 @@ double deviationDb(const FilterRequest& request, const FilterDesign& design) {
 void checkBand(const FilterBand& band) {
     if (!isBandType(band.type)) {
         if (!positiveFinite(band.cutoffHz)) {
-            throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite", "Частота среза должна быть положительной и конечной");
+            throw DesignError(DesignError::Fault::Option, "The cutoff frequency must be positive and finite",
+                              "Частота среза должна быть положительной и конечной");
         }
         return;
     }
     if (!positiveFinite(band.lowHz) || !positiveFinite(band.highHz)) {
-        throw DesignError(DesignError::Fault::Option, "The band's edges must be positive and finite", "Границы полосы должны быть положительными и конечными");
+        throw DesignError(DesignError::Fault::Option, "The band's edges must be positive and finite",
+                          "Границы полосы должны быть положительными и конечными");
     }
     if (!(band.lowHz < band.highHz)) {
-        throw DesignError(DesignError::Fault::Option, "The band's low edge must lie below its high edge", "Нижняя граница полосы должна быть ниже верхней");
+        throw DesignError(DesignError::Fault::Option, "The band's low edge must lie below its high edge",
+                          "Нижняя граница полосы должна быть ниже верхней");
     }
     if (!((band.highHz - band.lowHz) / referenceHzOf(band) >= kNarrowestBand)) {
-        throw DesignError(DesignError::Fault::Option, "The band must be at least 10^-6 of its centre wide", "Ширина полосы должна быть не меньше 10^−6 её средней частоты");
+        throw DesignError(DesignError::Fault::Option, "The band must be at least 10^-6 of its centre wide",
+                          "Ширина полосы должна быть не меньше 10^−6 её средней частоты");
     }
 }
 
@@ -88,27 +92,33 @@ void checkBand(const FilterBand& band) {
 void checkValues(const FilterRequest& request) {
     checkBand(request.band);
     if (!positiveFinite(request.loadOhms)) {
-        throw DesignError(DesignError::Fault::Option, "The load resistance must be positive and finite", "Сопротивление нагрузки должно быть положительным и конечным");
+        throw DesignError(DesignError::Fault::Option, "The load resistance must be positive and finite",
+                          "Сопротивление нагрузки должно быть положительным и конечным");
     }
     if (!(std::isfinite(request.sourceOhms) && request.sourceOhms >= 0)) {
-        throw DesignError(DesignError::Fault::Option, "The source resistance must be 0 or more, and finite", "Сопротивление источника должно быть конечным и не меньше 0");
+        throw DesignError(DesignError::Fault::Option, "The source resistance must be 0 or more, and finite",
+                          "Сопротивление источника должно быть конечным и не меньше 0");
     }
     if (request.shape.equalTerminations && request.sourceOhms != request.loadOhms) {
         throw DesignError(DesignError::Fault::Option,
-                          "Equal terminations need the source resistance equal to the load's", "Для равных нагрузок сопротивление источника должно равняться сопротивлению нагрузки");
+                          "Equal terminations need the source resistance equal to the load's",
+                          "Для равных нагрузок сопротивление источника должно равняться сопротивлению нагрузки");
     }
     if (request.sourceOhms == 0) {
         if (request.first == FirstElement::Shunt) {
             throw DesignError(DesignError::Fault::Option,
                               "Behind an ideal source (0 ohms) the first arm is a series one: a shunt arm across "
-                              "the source would do nothing", "За идеальным источником (0 Ом) первое плечо — последовательное: параллельное плечо на зажимах источника ничего бы не делало");
+                              "the source would do nothing",
+                              "За идеальным источником (0 Ом) первое плечо — последовательное: параллельное плечо на "
+                              "зажимах источника ничего бы не делало");
         }
         return;
     }
     const double ratio = request.loadOhms / request.sourceOhms;
     if (!(ratio <= kWidestResistanceRatio && ratio >= 1 / kWidestResistanceRatio)) {
         throw DesignError(DesignError::Fault::Option,
-                          "The load and source resistances must lie within a factor of 10^12 of each other", "Сопротивления нагрузки и источника должны различаться не больше чем в 10^12 раз");
+                          "The load and source resistances must lie within a factor of 10^12 of each other",
+                          "Сопротивления нагрузки и источника должны различаться не больше чем в 10^12 раз");
     }
 }
 
@@ -135,20 +145,20 @@ void checkTerminations(const FilterRequest& request) {
     const bool seriesFirst = request.first == FirstElement::Series;
     const double bound = seriesFirst ? request.sourceOhms * least : request.sourceOhms / least;
     if (seriesFirst ? request.loadOhms < bound * (1 - 1e-12) : request.loadOhms > bound * (1 + 1e-12)) {
-        throw DesignError(DesignError::Fault::NoDesign,
-                          "An even-order " + std::string(approximationTitle(request.shape.approximation)) +
-                              " ladder that starts with a " + (seriesFirst ? "series" : "shunt") + " arm needs a load of " +
-                              (seriesFirst ? "at least " : "at most ") + analysis::significantText(bound, 6, U'.') +
-                              " ohms" +
-                              (needsUnequalTerminations(request.shape) && !request.shape.equalTerminations
-                                   ? " (or equal terminations, with their modified response)"
-                                   : ""),
-                          std::string("Фильтру чётного порядка с первым ") + (seriesFirst ? "последовательным" : "параллельным") +
-                              " плечом нужна нагрузка " + (seriesFirst ? "не меньше " : "не больше ") +
-                              analysis::significantText(bound, 6, U',') + " Ом" +
-                              (needsUnequalTerminations(request.shape) && !request.shape.equalTerminations
-                                   ? " (или равные нагрузки с их изменённой характеристикой)"
-                                   : ""));
+        throw DesignError(
+            DesignError::Fault::NoDesign,
+            "An even-order " + std::string(approximationTitle(request.shape.approximation)) +
+                " ladder that starts with a " + (seriesFirst ? "series" : "shunt") + " arm needs a load of " +
+                (seriesFirst ? "at least " : "at most ") + analysis::significantText(bound, 6, U'.') + " ohms" +
+                (needsUnequalTerminations(request.shape) && !request.shape.equalTerminations
+                     ? " (or equal terminations, with their modified response)"
+                     : ""),
+            std::string("Фильтру чётного порядка с первым ") + (seriesFirst ? "последовательным" : "параллельным") +
+                " плечом нужна нагрузка " + (seriesFirst ? "не меньше " : "не больше ") +
+                analysis::significantText(bound, 6, U',') + " Ом" +
+                (needsUnequalTerminations(request.shape) && !request.shape.equalTerminations
+                     ? " (или равные нагрузки с их изменённой характеристикой)"
+                     : ""));
     }
 }
 
@@ -191,12 +201,13 @@ FilterDesign designFilter(const FilterRequest& given) {
         for (const analysis::CircuitPart& part : arm.parts) {
             // A subnormal value would carry fewer digits than the design promises.
             if (!(std::isnormal(part.value) && part.value > 0)) {
-                throw DesignError(DesignError::Fault::Option,
-                                  part.name +
-                                      " lies beyond the range of numbers: the frequencies and the resistances are "
-                                      "too far apart",
-                                  "Значение " + part.name +
-                                      " выходит за пределы чисел: частоты и сопротивления слишком далеки друг от друга");
+                throw DesignError(
+                    DesignError::Fault::Option,
+                    part.name +
+                        " lies beyond the range of numbers: the frequencies and the resistances are "
+                        "too far apart",
+                    "Значение " + part.name +
+                        " выходит за пределы чисел: частоты и сопротивления слишком далеки друг от друга");
             }
         }
     }
@@ -208,8 +219,7 @@ FilterDesign designFilter(const FilterRequest& given) {
         throw DesignError(DesignError::Fault::NoDesign,
                           "This ladder cannot be made to the designer's precision: it departs from its "
                           "approximation by " +
-                              analysis::significantText(design.maxDeviationDb, 3, U'.') +
-                              " dB, more than 1e-6 dB",
+                              analysis::significantText(design.maxDeviationDb, 3, U'.') + " dB, more than 1e-6 dB",
                           "Эту схему нельзя рассчитать с точностью синтеза: она отклоняется от аппроксимации на " +
                               analysis::significantText(design.maxDeviationDb, 3, U',') + " дБ, больше 10^−6 дБ");
     }
@@ -268,11 +278,30 @@ int minimumOrder(const FilterRequest& request, double stopbandHz, double attenua
         }
         return order;
     }
-    throw DesignError(DesignError::Fault::NoDesign, "No order up to 20 attenuates by " +
-                                                        analysis::significantText(attenuationDb, 6, U'.') + " dB at " +
-                                                        analysis::significantText(stopbandHz, 6, U'.') + " Hz",
+    throw DesignError(DesignError::Fault::NoDesign,
+                      "No order up to 20 attenuates by " + analysis::significantText(attenuationDb, 6, U'.') +
+                          " dB at " + analysis::significantText(stopbandHz, 6, U'.') + " Hz",
                       "Ни один порядок до 20 не даёт затухания " + analysis::significantText(attenuationDb, 6, U',') +
                           " дБ на частоте " + analysis::significantText(stopbandHz, 6, U',') + " Гц");
+}
+
+FilterDesign designFilter(const FilterRequest& request, std::optional<double> stopbandHz, double attenuationDb) {
+    FilterRequest filter = request;
+    if (stopbandHz) filter.shape.order = minimumOrder(filter, *stopbandHz, attenuationDb);
+    FilterDesign design = designFilter(filter);
+    // Without a stop band of its own the mask's is the design's: the edge asked for, and for band
+    // types its mirror about the centre.
+    if (design.stopbandHz.empty() && stopbandHz) {
+        design.stopbandHz = frequenciesAt(filter.band, prototypeFrequency(filter.band, *stopbandHz));
+        if (design.stopbandHz.size() == 2) {
+            // The given edge exactly, the other as the band's centre squared over it.
+            const bool below = *stopbandHz < referenceHzOf(filter.band);
+            design.stopbandHz[below ? 0 : 1] = *stopbandHz;
+        } else {
+            design.stopbandHz.front() = *stopbandHz;
+        }
+    }
+    return design;
 }
 
 }  // namespace zvenar::synthesis

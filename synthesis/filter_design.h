@@ -12,6 +12,7 @@
 #include "approximation.h"
 #include "frequency_transform.h"
 
+#include <optional>
 #include <vector>
 
 namespace zvenar::synthesis {
@@ -60,5 +61,10 @@ FilterDesign designFilter(const FilterRequest& request);
 // at its edge and finite, or any of designFilter's; (Fault::NoDesign) when no order up to 20 meets
 // the mask.
 int minimumOrder(const FilterRequest& request, double stopbandHz, double attenuationDb);
+
+// The request's design at its order, or with a stop-band edge at the lowest order that attenuates by
+// attenuationDb there (minimumOrder). A design without a stop band of its own then takes the mask's:
+// the edge asked for, and for band types its mirror about the band's centre.
+FilterDesign designFilter(const FilterRequest& request, std::optional<double> stopbandHz, double attenuationDb);
 
 }  // namespace zvenar::synthesis

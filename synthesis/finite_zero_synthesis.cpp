@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <cstddef>
+#include <stdexcept>
 
 namespace zvenar::synthesis {
 
@@ -209,7 +209,10 @@ void requirePositive(const std::vector<PrototypeArm>& arms) {
     throw DesignError(DesignError::Fault::NoDesign,
                       "This response has no ladder of positive elements between these terminations: its stop "
                       "band is too close to its passband for its attenuation (a lower order, a deeper stop band "
-                      "or unequal source and load resistances may have one)", "У этой характеристики нет лестничной схемы из положительных элементов между такими нагрузками: полоса задерживания слишком близка к полосе пропускания для такого затухания (она может быть при меньшем порядке, большем затухании или неравных сопротивлениях источника и нагрузки)");
+                      "or unequal source and load resistances may have one)",
+                      "У этой характеристики нет лестничной схемы из положительных элементов между такими нагрузками: "
+                      "полоса задерживания слишком близка к полосе пропускания для такого затухания (она может быть "
+                      "при меньшем порядке, большем затухании или неравных сопротивлениях источника и нагрузки)");
 }
 
 }  // namespace
@@ -221,8 +224,10 @@ std::vector<DoubleDouble> extractionOrder(std::vector<DoubleDouble> zeros) {
     // Ascending w1 < w2 < ...: ..., w4, w2, w1, w3, w5, ...
     std::vector<DoubleDouble> order;
     for (std::size_t k = 0; k < zeros.size(); ++k) {
-        if (k % 2 == 0) order.push_back(zeros[k]);
-        else order.insert(order.begin(), zeros[k]);
+        if (k % 2 == 0)
+            order.push_back(zeros[k]);
+        else
+            order.insert(order.begin(), zeros[k]);
     }
     return order;
 }
@@ -254,9 +259,8 @@ PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double load
         const ComplexDoubleDouble& z = roots.reflectionZeros[k];
         if (z.re.hi != 0 && z.im.hi > 0) pairs.push_back(k);
     }
-    std::sort(pairs.begin(), pairs.end(), [&](std::size_t a, std::size_t b) {
-        return roots.reflectionZeros[a].im < roots.reflectionZeros[b].im;
-    });
+    std::sort(pairs.begin(), pairs.end(),
+              [&](std::size_t a, std::size_t b) { return roots.reflectionZeros[a].im < roots.reflectionZeros[b].im; });
     const std::size_t choices = std::size_t{1} << pairs.size();
     int tries = 0;
     for (std::size_t mask = 0; mask < choices; ++mask) {
@@ -265,7 +269,8 @@ PrototypeLadder ladderBetweenResistances(const ResponseRoots& roots, double load
             const ComplexDoubleDouble& z = roots.reflectionZeros[k];
             if (z.re.hi != 0 && z.im.hi < 0) continue;  // the lower members follow their pairs
             bool flipped = false;
-            for (std::size_t b = 0; b < pairs.size(); ++b) flipped = flipped || (pairs[b] == k && ((mask >> b) & 1) != 0);
+            for (std::size_t b = 0; b < pairs.size(); ++b)
+                flipped = flipped || (pairs[b] == k && ((mask >> b) & 1) != 0);
             const ComplexDoubleDouble chosen = flipped ? ComplexDoubleDouble{-z.re, z.im} : z;
             zeros.push_back(chosen);
             if (z.re.hi != 0 && z.im.hi > 0) zeros.push_back(conj(chosen));

@@ -1,10 +1,10 @@
 #include "inverse_chebyshev.h"
 
 #include "design_error.h"
-#include "load_ratio.h"
 #include "double_double_math.h"
 #include "finite_zero_frequency_map.h"
 #include "finite_zero_synthesis.h"
+#include "load_ratio.h"
 
 #include <cmath>
 #include <functional>
@@ -123,12 +123,15 @@ double gainOf(const Response& response, double passbandGain, double x) {
 
 void checkInverseChebyshev(int order, double stopbandDb) {
     if (order < 2 || order > kHighestOrder) {
-        throw DesignError(DesignError::Fault::Option, "The order of inverse-chebyshev must be 2 to 20", "Порядок инверсного чебышевского фильтра должен быть от 2 до 20");
+        throw DesignError(DesignError::Fault::Option, "The order of inverse-chebyshev must be 2 to 20",
+                          "Порядок инверсного чебышевского фильтра должен быть от 2 до 20");
     }
     if (!(stopbandDb > kThreeDb && stopbandDb <= kDeepestStopbandDb)) {
         throw DesignError(DesignError::Fault::Option,
                           "The stop-band attenuation must be above the passband's loss at its edge and at most "
-                          "300 dB", "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания и не больше 300 дБ");
+                          "300 dB",
+                          "Затухание в полосе задерживания должно быть больше потерь на границе полосы пропускания и "
+                          "не больше 300 дБ");
     }
 }
 
@@ -142,7 +145,8 @@ double inverseChebyshevStopbandEdge(int order, double stopbandDb) {
 std::optional<int> inverseChebyshevMinimumOrder(double stopbandDb, double stopbandEdge) {
     checkInverseChebyshev(2, stopbandDb);
     if (!(stopbandEdge > 1 && std::isfinite(stopbandEdge))) {
-        throw DesignError(DesignError::Fault::Option, "The stop-band edge must lie beyond the passband's edge", "Граница полосы задерживания должна лежать за границей полосы пропускания");
+        throw DesignError(DesignError::Fault::Option, "The stop-band edge must lie beyond the passband's edge",
+                          "Граница полосы задерживания должна лежать за границей полосы пропускания");
     }
     for (int n = 2; n <= kHighestOrder; ++n) {
         if (inverseChebyshevStopbandEdge(n, stopbandDb) <= stopbandEdge * (1 + 1e-12)) return n;
@@ -156,8 +160,7 @@ double inverseChebyshevGain(int order, double stopbandDb, double passbandGain, d
 
 std::function<double(double, double)> inverseChebyshevGainOf(int order, double stopbandDb) {
     checkInverseChebyshev(order, stopbandDb);
-    return [response = std::make_shared<const Response>(responseOf(order, stopbandDb))](double passbandGain,
-                                                                                        double x) {
+    return [response = std::make_shared<const Response>(responseOf(order, stopbandDb))](double passbandGain, double x) {
         return gainOf(*response, passbandGain, x);
     };
 }

@@ -2,8 +2,8 @@
 
 #include "analysis/number_format.h"
 #include "design_error.h"
-#include "load_ratio.h"
 #include "double_double_math.h"
+#include "load_ratio.h"
 
 #include <cmath>
 #include <cstddef>
@@ -45,7 +45,8 @@ void checkApproximation(AllPole approximation, int order, double rippleDb) {
         throw DesignError(DesignError::Fault::Option, "The order must be 1 to 20", "Порядок должен быть от 1 до 20");
     }
     if (approximation == AllPole::Chebyshev && !(rippleDb > 0 && rippleDb <= 3)) {
-        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB", "Неравномерность должна быть больше 0 и не больше 3 дБ");
+        throw DesignError(DesignError::Fault::Option, "The passband ripple must be above 0 and at most 3 dB",
+                          "Неравномерность должна быть больше 0 и не больше 3 дБ");
     }
 }
 

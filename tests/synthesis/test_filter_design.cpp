@@ -29,15 +29,16 @@ FilterRequest lowpass(Approximation approximation, int order, double cutoffHz, d
 
 TEST(FilterDesign, EveryDesignGivesItsApproximationsResponse) {
     int designs = 0;
-    for (const Approximation approximation : {Approximation::Butterworth, Approximation::Chebyshev,
-                                              Approximation::Bessel, Approximation::Legendre}) {
+    for (const Approximation approximation :
+         {Approximation::Butterworth, Approximation::Chebyshev, Approximation::Bessel, Approximation::Legendre}) {
         for (int order = 1; order <= 20; ++order) {
             for (const FirstElement first : {FirstElement::Series, FirstElement::Shunt}) {
                 for (const double load : {50.0, 150.0, 10.0}) {
                     const FilterRequest request = lowpass(approximation, order, 1e3, 0.5, 50, load, first);
                     if (first == FirstElement::Series) {
                         // and behind an ideal source, into the same load
-                        const FilterDesign ideal = designFilter(lowpass(approximation, order, 1e3, 0.5, 0, load, first));
+                        const FilterDesign ideal =
+                            designFilter(lowpass(approximation, order, 1e3, 0.5, 0, load, first));
                         EXPECT_LE(ideal.maxDeviationDb, 1e-6);
                         ++designs;
                     }
@@ -47,7 +48,8 @@ TEST(FilterDesign, EveryDesignGivesItsApproximationsResponse) {
                     // An even order needs the load beyond the source's on the side its first element
                     // sets (RefusesWhatHasNoDesign).
                     const bool wrongSide = first == FirstElement::Series ? load < 50 : load > 50;
-                    if (order % 2 == 0 && (wrongSide || (approximation == Approximation::Chebyshev && load == 50))) continue;
+                    if (order % 2 == 0 && (wrongSide || (approximation == Approximation::Chebyshev && load == 50)))
+                        continue;
                     const FilterDesign design = designFilter(request);
                     EXPECT_LE(design.maxDeviationDb, 1e-6) << what;
                     ASSERT_EQ(design.circuit.arms.size(), static_cast<std::size_t>(order)) << what;
@@ -99,8 +101,8 @@ TEST(FilterDesign, EveryTypeGivesItsApproximationsResponse) {
                                 {FilterType::Bandstop, 0, 50, 200},
                                 {FilterType::Bandstop, 0, 1e6, 1.001e6}};
     int designs = 0;
-    for (const Approximation approximation : {Approximation::Butterworth, Approximation::Chebyshev,
-                                              Approximation::Bessel, Approximation::Legendre}) {
+    for (const Approximation approximation :
+         {Approximation::Butterworth, Approximation::Chebyshev, Approximation::Bessel, Approximation::Legendre}) {
         for (const FilterBand& band : bands) {
             for (const int order : {1, 2, 5, 12, 20}) {
                 FilterRequest request = lowpass(approximation, order, 0, 0.5, 50, 50, FirstElement::Series);
@@ -145,7 +147,8 @@ TEST(FilterDesign, EllipticAndInverseChebyshevOfEveryTypeMeetTheirStopBands) {
                 ASSERT_EQ(design.stopbandHz.size(), isBandType(band.type) ? 2u : 1u) << what;
                 const double peakDb = 10 * std::log10(design.passbandGain);  // RL / (4 Rs) = 1
                 for (const double edge : design.stopbandHz) {
-                    EXPECT_NEAR(peakDb - analysis::magnitudeDbAt(design.circuit, edge), 60, 1e-6) << what << " at " << edge;
+                    EXPECT_NEAR(peakDb - analysis::magnitudeDbAt(design.circuit, edge), 60, 1e-6)
+                        << what << " at " << edge;
                 }
                 ++designs;
             }
@@ -157,7 +160,8 @@ TEST(FilterDesign, EllipticAndInverseChebyshevOfEveryTypeMeetTheirStopBands) {
 TEST(FilterDesign, ScalesThePrototypeToTheCutoffAndTheSource) {
     // Butterworth, n = 3, equal 50-ohm terminations at 1 kHz: g = 1, 2, 1.
     const double omega = 2 * std::numbers::pi * 1e3;
-    const FilterDesign series = designFilter(lowpass(Approximation::Butterworth, 3, 1e3, 0, 50, 50, FirstElement::Series));
+    const FilterDesign series =
+        designFilter(lowpass(Approximation::Butterworth, 3, 1e3, 0, 50, 50, FirstElement::Series));
     const auto& arms = series.circuit.arms;
     EXPECT_EQ(arms[0].parts[0].name, "L1");
     EXPECT_NEAR(arms[0].parts[0].value, 50 / omega, 1e-15);
@@ -166,7 +170,8 @@ TEST(FilterDesign, ScalesThePrototypeToTheCutoffAndTheSource) {
     EXPECT_EQ(arms[1].place, analysis::ArmPlace::Shunt);
     EXPECT_EQ(arms[2].parts[0].name, "L3");
     // Its dual: C1 L2 C3 with the same g.
-    const FilterDesign shunt = designFilter(lowpass(Approximation::Butterworth, 3, 1e3, 0, 50, 50, FirstElement::Shunt));
+    const FilterDesign shunt =
+        designFilter(lowpass(Approximation::Butterworth, 3, 1e3, 0, 50, 50, FirstElement::Shunt));
     EXPECT_EQ(shunt.circuit.arms[0].parts[0].name, "C1");
     EXPECT_NEAR(shunt.circuit.arms[0].parts[0].value, 1 / (50 * omega), 1e-18);
     EXPECT_EQ(shunt.circuit.arms[1].parts[0].name, "L2");
@@ -190,7 +195,8 @@ TEST(FilterDesign, RefusesWhatIsOutOfRange) {
                                   {1e300, 1e-10, 1e-10}};
     for (const auto& values : kRefused) {
         try {
-            designFilter(lowpass(Approximation::Butterworth, 3, values[0], 0, values[1], values[2], FirstElement::Series));
+            designFilter(
+                lowpass(Approximation::Butterworth, 3, values[0], 0, values[1], values[2], FirstElement::Series));
             ADD_FAILURE() << values[0] << " Hz, " << values[1] << " and " << values[2] << " ohms";
         } catch (const DesignError& error) {
             EXPECT_EQ(error.fault(), DesignError::Fault::Option);
@@ -224,11 +230,13 @@ TEST(FilterDesign, RefusesWhatHasNoDesign) {
          "An even-order Butterworth ladder that starts with a shunt arm needs a load of at most 50 ohms",
          "Фильтру чётного порядка с первым параллельным плечом нужна нагрузка не больше 50 Ом"},
         {Approximation::Chebyshev, 4, FirstElement::Series, 50,
-         "An even-order Chebyshev ladder that starts with a series arm needs a load of at least 99.2028 ohms (or equal terminations, with their modified response)",
+         "An even-order Chebyshev ladder that starts with a series arm needs a load of at least 99.2028 ohms (or equal "
+         "terminations, with their modified response)",
          "Фильтру чётного порядка с первым последовательным плечом нужна нагрузка не меньше 99,2028 Ом (или равные "
          "нагрузки с их изменённой характеристикой)"},
         {Approximation::Chebyshev, 4, FirstElement::Shunt, 50,
-         "An even-order Chebyshev ladder that starts with a shunt arm needs a load of at most 25.2009 ohms (or equal terminations, with their modified response)",
+         "An even-order Chebyshev ladder that starts with a shunt arm needs a load of at most 25.2009 ohms (or equal "
+         "terminations, with their modified response)",
          "Фильтру чётного порядка с первым параллельным плечом нужна нагрузка не больше 25,2009 Ом (или равные "
          "нагрузки с их изменённой характеристикой)"},
     };
@@ -251,7 +259,8 @@ TEST(FilterDesign, RefusesWhatHasNoDesign) {
 // The loss, from the passband's peak, that the formulas give an order at x times the cutoff.
 double lossDb(Approximation approximation, int order, double rippleDb, double x) {
     const double e2 = approximation == Approximation::Butterworth ? 1 : std::expm1(rippleDb * std::log(10.0) / 10);
-    const double p = approximation == Approximation::Butterworth ? std::pow(x, order) : std::cosh(order * std::acosh(x));
+    const double p =
+        approximation == Approximation::Butterworth ? std::pow(x, order) : std::cosh(order * std::acosh(x));
     return 10 * std::log10(1 + e2 * p * p);
 }
 
@@ -272,13 +281,15 @@ TEST(FilterDesign, MinimumOrderMeetsTheMaskAtItsBoundary) {
         {Approximation::Chebyshev, 1, 0, 50, FirstElement::Series, 1.1},
     };
     for (const auto& mask : kMasks) {
-        const FilterRequest request = lowpass(mask.approximation, 1, 1e3, mask.rippleDb, mask.source, mask.load, mask.first);
+        const FilterRequest request =
+            lowpass(mask.approximation, 1, 1e3, mask.rippleDb, mask.source, mask.load, mask.first);
         for (int order = 1; order <= 18; ++order) {
             const double boundary = lossDb(mask.approximation, order, mask.rippleDb, mask.x);
             if (boundary <= (mask.approximation == Approximation::Butterworth ? 3.0103 : mask.rippleDb)) continue;
-            const bool realisable = order % 2 == 1 || mask.source == 0 ||
-                                    (mask.approximation == Approximation::Butterworth ? mask.load >= mask.source
-                                                                                : mask.load / mask.source >= 1.35);
+            const bool realisable =
+                order % 2 == 1 || mask.source == 0 ||
+                (mask.approximation == Approximation::Butterworth ? mask.load >= mask.source
+                                                                  : mask.load / mask.source >= 1.35);
             const std::string what = std::to_string(order) + " at x " + std::to_string(mask.x);
             // Exactly the order's own loss: that order where the ends can have it, else the next.
             EXPECT_EQ(minimumOrder(request, mask.x * 1e3, boundary), realisable ? order : order + 1) << what;
