@@ -69,7 +69,31 @@ Quantity quantityOf(const FilterReport& report, PlotKind kind, const DelayUnit& 
     return q;
 }
 
-ValueAxis axisOf(PlotKind kind, const Quantity& q, double frameHeight) {
+// A band of the mask cut to the plotted range, and its limit: a passband's area is below it, a stop
+// band's above.
+struct MaskArea {
+    double fromHz;
+    double toHz;
+    double limitDb;
+    bool stop;
+};
+
+// The mask's bands that reach into the range, passbands first; none without a mask or on the plots
+// but the magnitude's.
+std::vector<MaskArea> maskAreas(const FilterReport& report, PlotKind kind) {
+    std::vector<MaskArea> areas;
+    if (kind != PlotKind::Magnitude || !report.options.mask) return areas;
+    const ResponseMask& mask = *report.options.mask;
+    for (const bool stop : {false, true}) {
+        for (const MaskBand& band : stop ? mask.stopbands : mask.passbands) {
+            const double from = std::max(band.fromHz, report.fromHz), to = std::min(band.toHz, report.toHz);
+            if (from < to) areas.push_back({from, to, mask.referenceDb - band.db, stop});
+        }
+    }
+    return areas;
+}
+
+ValueAxis axisOf(PlotKind kind, const Quantity& q, const std::vector<MaskArea>& areas, double frameHeight) {
     double low = q.designed.front(), high = low;
     for (const std::vector<double>* values : {&q.designed, &q.standard, &q.bandLow, &q.bandHigh}) {
         for (const double v : *values) {
@@ -77,7 +101,9 @@ ValueAxis axisOf(PlotKind kind, const Quantity& q, double frameHeight) {
             high = std::max(high, v);
         }
     }
-    return kind == PlotKind::Magnitude ? magnitudeAxis(low, high, frameHeight)
+    std::vector<double> limits;
+    for (const MaskArea& area : areas) limits.push_back(area.limitDb);
+    return kind == PlotKind::Magnitude ? magnitudeAxis(low, high, frameHeight, limits)
            : kind == PlotKind::Phase   ? phaseAxis(low, high, frameHeight)
                                        : delayAxis(low, high, frameHeight);
 }
@@ -102,9 +128,25 @@ std::string delaySentence(const std::vector<ResponsePoint>& r, const DelayUnit& 
            inUnit(longest->groupDelaySeconds) + " на частоте " + frequencyText(longest->frequencyHz, 4, mark) + ".";
 }
 
+// The mask's areas as the plot shades them, and the share of the tolerance's circuits that keep out.
+std::string maskSentence(const std::vector<MaskArea>& areas, const ReportFigures& figures, char32_t mark) {
+    std::string text;
+    for (const MaskArea& area : areas) {
+        text += text.empty() ? " Затенена маска, куда кривая не должна заходить: " : "; ";
+        text += std::string(area.stop ? "полоса задерживания" : "полоса пропускания") + " от " +
+                frequencyText(area.fromHz, 4, mark) + " до " + frequencyText(area.toHz, 4, mark) +
+                (area.stop ? ", не выше " : ", не ниже ") + numberLabel(area.limitDb, 4, mark) + " дБ";
+    }
+    if (!text.empty()) text += ".";
+    if (!figures.maskYield.empty()) {
+        text += " Маске отвечают " + figures.maskYield + " % схем при допуске " + figures.tolerance + " %.";
+    }
+    return text;
+}
+
 // For a screen reader: the figures as the window's labels write them, then what the curve does.
-std::string describe(const FilterReport& report, PlotKind kind, const ReportFigures& figures, const DelayUnit& delay,
-                     char32_t mark) {
+std::string describe(const FilterReport& report, PlotKind kind, const ReportFigures& figures,
+                     const std::vector<MaskArea>& areas, const DelayUnit& delay, char32_t mark) {
     const std::vector<ResponsePoint>& r = report.designedResponse;
     std::string text = std::string("Частота среза по уровню ") + kMinus + "3 дБ: " + figures.cutoff;
     if (report.standard) {
@@ -117,6 +159,7 @@ std::string describe(const FilterReport& report, PlotKind kind, const ReportFigu
             text += " Полоса разброса при допуске " + figures.tolerance + " %: частота среза от " + figures.cutoffLow +
                     " до " + figures.cutoffHigh + ".";
         }
+        text += maskSentence(areas, figures, mark);
     } else if (kind == PlotKind::Phase) {
         text += "Фаза убывает от " + numberLabel(r.front().phaseDeg, 3, mark) + " до " +
                 numberLabel(r.back().phaseDeg, 3, mark) + " градусов.";
@@ -126,7 +169,8 @@ std::string describe(const FilterReport& report, PlotKind kind, const ReportFigu
     return text;
 }
 
-std::vector<LegendEntry> legendEntries(const FilterReport& report, const Quantity& q, const ReportFigures& figures) {
+std::vector<LegendEntry> legendEntries(const FilterReport& report, const Quantity& q, const ReportFigures& figures,
+                                       bool masked) {
     std::vector<LegendEntry> entries{{"расчёт", "расчёт", kDesigned}};
     if (report.standard) {
         const std::string series(seriesName(*report.options.series));
@@ -136,6 +180,7 @@ std::vector<LegendEntry> legendEntries(const FilterReport& report, const Quantit
         const std::string spread = "\u00B1" + figures.tolerance + " %";
         entries.push_back({"допуск " + spread, spread, {kBand.rgb}});
     }
+    if (masked) entries.push_back({"маска", "маска", {kMask.rgb}});
     return entries;
 }
 
@@ -143,6 +188,16 @@ std::vector<LegendEntry> legendEntries(const FilterReport& report, const Quantit
 int legendRows(double sceneHeight) {
     const double spare = sceneHeight - kTop - kBottom - kFrameBeforeRows;
     return 1 + static_cast<int>(std::clamp(std::floor(spare / kLineHeight), 0.0, 2.0));
+}
+
+// Each area from its limit to the frame's foot (a passband) or top (a stop band), edged along the limit.
+void addMask(PlotScene& scene, const Frame& frame, const std::vector<MaskArea>& areas) {
+    for (const MaskArea& area : areas) {
+        const double y = std::clamp(frame.y(area.limitDb), frame.box.top, frame.box.bottom);
+        const double left = frame.x(area.fromHz), right = frame.x(area.toHz);
+        addFill(scene, {left, area.stop ? frame.box.top : y, right, area.stop ? y : frame.box.bottom}, kMask);
+        addLine(scene, {left, y}, {right, y}, {kMask.rgb}, 1, false);
+    }
 }
 
 bool withinRange(const FilterReport& report, const std::optional<double>& hz) {
@@ -242,17 +297,19 @@ PlotScene drawPlot(const FilterReport& report, PlotKind kind, double width, doub
     // Each figure written once, for the labels and the description alike.
     const ReportFigures figures = reportFigures(report, mark);
     const DelayUnit delay = delayUnitOf(report);
-    scene.description = describe(report, kind, figures, delay, mark);
+    const std::vector<MaskArea> areas = maskAreas(report, kind);
+    scene.description = describe(report, kind, figures, areas, delay, mark);
     const Quantity q = quantityOf(report, kind, delay);
 
-    const int rows =
-        addLegend(scene, legendEntries(report, q, figures), 4, scene.width - kRight, legendRows(scene.height));
+    const int rows = addLegend(scene, legendEntries(report, q, figures, !areas.empty()), 4, scene.width - kRight,
+                               legendRows(scene.height));
     const Box box{kLeft, kTop + kLineHeight * std::max(rows - 1, 0), scene.width - kRight, scene.height - kBottom};
-    const ValueAxis axis = axisOf(kind, q, box.height());
+    const ValueAxis axis = axisOf(kind, q, areas, box.height());
     const Frame frame{box, std::log10(report.fromHz), std::log10(report.toHz), axis.min, axis.max};
     addValueGrid(scene, frame, axis.ticks, mark);
     addFrequencyGrid(scene, frame, report.fromHz, report.toHz, mark);
     addAxisTitle(scene, frame, q);
+    addMask(scene, frame, areas);
     addQuantity(scene, frame, report.frequenciesHz, q);
     std::vector<Box> taken;
     addDesignMarker(scene, frame, report, figures, taken);

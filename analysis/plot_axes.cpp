@@ -89,18 +89,31 @@ double widestLabel(const std::vector<FrequencyTick>& ticks, bool decadesOnly) {
 
 }  // namespace
 
-ValueAxis magnitudeAxis(double low, double high, double frameHeight) {
+ValueAxis magnitudeAxis(double low, double high, double frameHeight, const std::vector<double>& limits) {
     low = std::max(low, high - kMagnitudeDepthDb);
     high = std::max(high, 0.0);
+    const auto [lowest, highest] = std::minmax_element(limits.begin(), limits.end());
+    if (!limits.empty()) {
+        low = std::min(low, *lowest);
+        high = std::max(high, *highest);
+    }
     widen(low, high);
     const int wanted = wantedTicks(frameHeight);
     const double step = niceStep(high - low, wanted);
     // A curve or band reaching less than a quarter step past a tick (0 dB computed as 1e-16, a
     // tolerance band a little above 0 dB) is cut there rather than given a whole step of empty plot.
     ValueAxis axis{std::floor(low / step + 0.25) * step, std::ceil(high / step - 0.25) * step, {}};
+    // A limit is never cut: a stop band's edge just past a tick is the very line the plot is read by.
+    if (!limits.empty()) {
+        axis.min = std::min(axis.min, std::floor(*lowest / step + 1e-9) * step + 0.0);
+        axis.max = std::max(axis.max, std::ceil(*highest / step - 1e-9) * step + 0.0);
+    }
     axis.ticks = ticksBetween(axis.min, axis.max, niceStep(axis.max - axis.min, wanted));
-    // A little room above the top tick, so that a passband at 0 dB is not drawn on the frame.
-    axis.max += 0.04 * (axis.max - axis.min);
+    // A little room above the top tick, so that a passband at 0 dB is not drawn on the frame, and
+    // below the lowest where a limit lies on it, so that its edge is not either.
+    const double room = 0.04 * (axis.max - axis.min);
+    if (!limits.empty() && *lowest - axis.min < 0.25 * room) axis.min -= room;
+    axis.max += room;
     return axis;
 }
 

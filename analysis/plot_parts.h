@@ -22,6 +22,9 @@ inline constexpr PlotColor kText{0x202020};
 inline constexpr PlotColor kDesigned{0x1F5FBF};
 inline constexpr PlotColor kStandard{0xC8501E};
 inline constexpr PlotColor kBand{0xC8501E, 0.3};
+// The response mask's areas, which the curve must keep out of: a slate grey that neither the curves'
+// blue and orange nor the band's tint is mistaken for, faint enough for the curves to read through.
+inline constexpr PlotColor kMask{0x5F6B7A, 0.2};
 inline constexpr PlotColor kMarker{0x2E7D32};
 inline constexpr const char* kMinus = "\u2212";
 
@@ -96,7 +99,8 @@ struct ValueAxis {
     double max = 1;
     std::vector<double> ticks;
 };
-ValueAxis magnitudeAxis(double low, double high, double frameHeight);
+// The magnitude's range holds `limits` too (a mask's levels), whatever the depth it is cut at.
+ValueAxis magnitudeAxis(double low, double high, double frameHeight, const std::vector<double>& limits = {});
 ValueAxis phaseAxis(double low, double high, double frameHeight);
 ValueAxis delayAxis(double low, double high, double frameHeight);
 

@@ -13,6 +13,8 @@ namespace {
 constexpr int kDigits = 6;
 constexpr int kLevelDigits = 4;
 constexpr int kDeviationDigits = 3;
+// The mask yield in per cent: a tenth of one ("93,4") is one circuit of the default run's 1000.
+constexpr int kYieldDigits = 3;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     figures.tolerance = figure(report.tolerancePercent);
     figures.cutoffLow = frequency(report.tolerance.cutoffP5Hz);
     figures.cutoffHigh = frequency(report.tolerance.cutoffP95Hz);
+    if (report.tolerance.maskYield) figures.maskYield = figure(*report.tolerance.maskYield * 100, kYieldDigits);
     for (const PartRow& row : report.parts) {
         const std::string deviation = figure(row.deviationPercent, kDeviationDigits);
         figures.parts.push_back({row.name, row.designedText, figure(row.standard),

@@ -1,7 +1,7 @@
 // A report's figures as people read them in the analysis window and the page's dialog, with the
 // user's decimal mark: frequencies with their unit and prefix ("801,999 ГГц"), the load and the
 // tolerance to 6 significant digits, levels to 4 (the precision they mean anything at), deviations
-// to 3 with their sign.
+// to 3 with their sign, the mask yield to 3.
 #pragma once
 
 #include "report.h"
@@ -20,6 +20,7 @@ struct ReportFigures {
     std::string tolerance;       // %
     std::string cutoffLow;       // the 5th and 95th percentile of the -3 dB frequency
     std::string cutoffHigh;
+    std::string maskYield;       // % of the tolerance's circuits that meet the mask, to 3 digits; empty without one
     struct Part {
         std::string element;     // "L1"
         std::string designed;    // the calculation's text

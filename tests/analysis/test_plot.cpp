@@ -1,5 +1,6 @@
 // The plot's description: what it shows, where, that it reads at every size and for every design from
-// a millihertz to a terahertz, and that its SVG is well-formed markup.
+// a millihertz to a terahertz, the response mask's areas beneath the curves, and that its SVG is
+// well-formed markup.
 #include "analysis/plot.h"
 #include "analysis/report_figures.h"
 
@@ -79,17 +80,23 @@ std::vector<const PlotPath*> curvesOf(const PlotScene& scene) {
     return curves;
 }
 
-// The numbers labelling the y axis, left of the frame, from the top down.
-std::vector<double> valueLabels(const PlotScene& scene) {
+// The numbers labelling the y axis, left of the frame, from the top down: each tick's y and value.
+std::vector<std::pair<double, double>> tickLabels(const PlotScene& scene) {
     const double left = frameOf(scene).left;
-    std::vector<std::pair<double, double>> labels;  // y, value
+    std::vector<std::pair<double, double>> labels;
     for (const PlotText& t : scene.texts) {
         if (t.vertical || t.at.x >= left) continue;
         std::string text = std::regex_replace(t.text, std::regex("\u2212"), "-");
         std::replace(text.begin(), text.end(), ',', '.');
-        labels.emplace_back(t.at.y, std::stod(text));
+        // The label's baseline lies about a third of its size below its tick.
+        labels.emplace_back(t.at.y - 0.35 * t.size, std::stod(text));
     }
     std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
+std::vector<double> valueLabels(const PlotScene& scene) {
+    const std::vector<std::pair<double, double>> labels = tickLabels(scene);
     std::vector<double> values;
     for (const auto& label : labels) values.push_back(label.second);
     return values;
@@ -267,6 +274,106 @@ TEST(PlotTest, OtherKindsDescribeThemselves) {
     EXPECT_TRUE(hasText(delay, "Групповая задержка, мкс"));
     EXPECT_NE(delay.description.find(" мкс на частоте "), std::string::npos) << delay.description;
     EXPECT_EQ(std::count_if(delay.paths.begin(), delay.paths.end(), [](const PlotPath& p) { return p.closed; }), 0);
+}
+
+// A report of the 10 Hz to 100 kHz range with a mask counted from 0 dB, the ideal source's DC level.
+FilterReport masked(int order, std::vector<MaskBand> passbands, std::vector<MaskBand> stopbands) {
+    AnalysisOptions options;
+    options.samples = 50;
+    options.mask = ResponseMask{0, std::move(passbands), std::move(stopbands)};
+    return analyseFilter(test::designedLadder(order, "1000", "50"), options);
+}
+
+struct Extent {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+};
+
+// The mask's shaded areas, from the left: the filled rectangles but the inset's white ground.
+std::vector<Extent> maskAreas(const PlotScene& scene) {
+    std::vector<Extent> areas;
+    for (const PlotPath& p : scene.paths) {
+        if (!p.closed || p.points.size() != 4 || p.color.rgb == scene.background.rgb) continue;
+        Extent e;
+        for (const PlotPoint& q : p.points) {
+            e = {std::min(e.left, q.x), std::min(e.top, q.y), std::max(e.right, q.x), std::max(e.bottom, q.y)};
+        }
+        areas.push_back(e);
+    }
+    std::sort(areas.begin(), areas.end(), [](const Extent& a, const Extent& b) { return a.left < b.left; });
+    return areas;
+}
+
+TEST(PlotTest, MaskShadesWhatTheCurveMustAvoidWithinTheFrame) {
+    // The passband from below the range to 700 Hz, cut at 10 Hz; the stop band past it, cut at 100 kHz,
+    // at a limit the curve passes (order 4 reaches the 100 dB the plot is cut at), ones it never
+    // reaches (order 1 ends near -40 dB), on a tick and a quarter step past one, and one past that cut.
+    const struct {
+        int order;
+        double stopHz;
+        double stopDb;
+        const char* said;
+    } cases[] = {
+        {4, 5000, 60, "полоса задерживания от 5 кГц до 100 кГц, не выше \u221260 дБ"},
+        {1, 3000, 60, "полоса задерживания от 3 кГц до 100 кГц, не выше \u221260 дБ"},
+        {1, 3000, 65, "полоса задерживания от 3 кГц до 100 кГц, не выше \u221265 дБ"},
+        {4, 5000, 130, "полоса задерживания от 5 кГц до 100 кГц, не выше \u2212130 дБ"},
+    };
+    for (const auto& c : cases) {
+        const FilterReport r = masked(c.order, {{1, 700, 3}}, {{c.stopHz, 1e6, c.stopDb}});
+        const PlotScene scene = drawPlot(r, PlotKind::Magnitude, 600, 300, U',');
+        const Box frame = frameOf(scene);
+        const auto x = [&](double hz) { return frame.left + std::log10(hz / 10) / 4 * (frame.right - frame.left); };
+        const std::vector<std::pair<double, double>> ticks = tickLabels(scene);
+        ASSERT_GE(ticks.size(), 2u);
+        const auto y = [&](double db) {
+            const auto [y0, v0] = ticks.front();
+            const auto [y1, v1] = ticks.back();
+            return y0 + (db - v0) / (v1 - v0) * (y1 - y0);
+        };
+        const std::vector<Extent> areas = maskAreas(scene);
+        ASSERT_EQ(areas.size(), 2u) << c.order;
+        const Extent &pass = areas[0], &stop = areas[1];
+        EXPECT_NEAR(pass.left, frame.left, 0.01);
+        EXPECT_NEAR(pass.right, x(700), 0.01);
+        EXPECT_NEAR(pass.top, y(-3), 0.01);
+        EXPECT_NEAR(pass.bottom, frame.bottom, 0.01);
+        EXPECT_NEAR(stop.left, x(c.stopHz), 0.01);
+        EXPECT_NEAR(stop.right, frame.right, 0.01);
+        EXPECT_NEAR(stop.top, frame.top, 0.01);
+        EXPECT_NEAR(stop.bottom, y(-c.stopDb), 0.01) << c.order << " " << c.stopDb;
+        // The stop band's limit within the frame and clear of its foot, where its edge would not show.
+        EXPECT_LT(stop.bottom, frame.bottom - 2) << c.order << " " << c.stopDb;
+        // Beneath the curves.
+        const std::vector<const PlotPath*> curves = curvesOf(scene);
+        ASSERT_FALSE(curves.empty());
+        const auto area = std::find_if(scene.paths.begin(), scene.paths.end(),
+                                       [](const PlotPath& p) { return p.closed && p.points.size() == 4; });
+        EXPECT_LT(&*area, curves.front());
+        EXPECT_TRUE(hasText(scene, "маска"));
+        const std::string yield = reportFigures(r, U',').maskYield;
+        EXPECT_FALSE(yield.empty());
+        for (const std::string& said : {std::string(c.said), "Маске отвечают " + yield + " % схем"}) {
+            EXPECT_NE(scene.description.find(said), std::string::npos) << said << "\n" << scene.description;
+        }
+    }
+}
+
+TEST(PlotTest, MaskOutsideTheRangeOrOnOtherPlotsChangesNothing) {
+    // Order 1 ends near -40 dB, so that a -60 dB limit drawn or counted would move its axis.
+    const FilterReport plain = report(1);
+    const FilterReport outside = masked(1, {{1, 5, 3}}, {{2e5, 1e6, 60}});
+    const FilterReport inside = masked(1, {{1, 700, 3}}, {{3000, 1e6, 60}});
+    const struct {
+        const FilterReport* r;
+        PlotKind kind;
+    } cases[] = {{&outside, PlotKind::Magnitude}, {&inside, PlotKind::Phase}, {&inside, PlotKind::GroupDelay}};
+    for (const auto& c : cases) {
+        PlotScene scene = drawPlot(*c.r, c.kind, 600, 300, U',');
+        PlotScene expected = drawPlot(plain, c.kind, 600, 300, U',');
+        // The magnitude's description tells the yield even of bands the plot leaves out.
+        if (c.kind == PlotKind::Magnitude) scene.description = expected.description = "";
+        EXPECT_EQ(svgOf(scene), svgOf(expected)) << static_cast<int>(c.kind);
+    }
 }
 
 TEST(PlotTest, SvgEscapesEveryText) {

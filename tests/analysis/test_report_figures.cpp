@@ -1,5 +1,5 @@
 // The figures the window's labels and the page's dialog show: every frequency with the prefix that
-// keeps its number readable, from a design of a millihertz to one of a terahertz.
+// keeps its number readable, from a design of a millihertz to one of a terahertz, and the mask yield.
 #include "analysis/report_figures.h"
 #include "ladder_fixtures.h"
 
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 namespace zvenar::analysis {
@@ -41,6 +42,23 @@ TEST(ReportFiguresTest, FrequenciesCarryTheirPrefix) {
             EXPECT_EQ(unitOf(near), unitOf(c.cutoff)) << near;
             EXPECT_GE(digitsOf(near), 5) << near;
         }
+    }
+}
+
+TEST(ReportFiguresTest, MaskYieldInPerCentToThreeDigits) {
+    const struct {
+        std::optional<double> yield;
+        char32_t mark;
+        const char* text;
+    } cases[] = {
+        {0.934, U',', "93,4"}, {0.93449, U'.', "93.4"}, {1, U',', "100"}, {0, U',', "0"}, {std::nullopt, U',', ""},
+    };
+    AnalysisOptions options;
+    options.samples = 50;
+    FilterReport report = analyseFilter(test::designedLadder(4, "1000", "50"), options);
+    for (const auto& c : cases) {
+        report.tolerance.maskYield = c.yield;
+        EXPECT_EQ(reportFigures(report, c.mark).maskYield, c.text) << c.text;
     }
 }
 
