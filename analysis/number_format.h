@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zvenar::analysis {
 
@@ -14,6 +15,13 @@ std::string exactText(double value);
 // 10^-4 up to 10^15 and scientific ("1.5E-5") outside, with the given decimal mark: how people read
 // the analysis's figures in the window, the page and the CLI's tab-separated lines.
 std::string significantText(double value, int digits, char32_t decimalMark);
+
+// A quantity as people read it: `digits` significant digits, a space and the SI prefix (a power of
+// 1000 from `lowest` to `highest`, each from -5 for ф to 4 for Т) with the unit, the prefix chosen
+// for the rounded number, so that it lies from 1 to below 1000; beyond the range, the nearest prefix
+// of the range ("0,01 мГц"). Zero and non-finite values are written without a prefix ("0 Гц").
+std::string prefixedText(double value, int digits, char32_t decimalMark, std::string_view unit, int lowest,
+                         int highest);
 
 // A frequency as people read it: `digits` significant digits and the prefix that keeps the number
 // from 1 to below 1000 ("801,999 ГГц", "10 мГц", "1 кГц" for 999.9996 Hz to 6 digits), from мГц to
