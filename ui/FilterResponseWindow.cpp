@@ -10,6 +10,7 @@
 #include "analysis/report_figures.h"
 #include "analysis/standard_series.h"
 #include "calc/number_text.h"
+#include "controls/text_table.h"
 #include "design/designed_font.h"
 #include "design/window_design.h"
 #include "handler_binding.h"
@@ -23,7 +24,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QTableWidgetItem>
 #include <QWindow>
 
 #include <type_traits>
@@ -34,13 +34,6 @@ namespace {
 namespace analysis = zvenar::analysis;
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
-}
 
 }  // namespace
 
@@ -167,22 +160,16 @@ void FilterResponseWindow::showReport() {
 }
 
 void FilterResponseWindow::fillPartsTable(const std::vector<analysis::ReportFigures::Part>& parts) {
-    QTableWidget* table = ui->PartsTable;
-    table->setRowCount(static_cast<int>(parts.size()));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const analysis::ReportFigures::Part& part = parts[static_cast<std::size_t>(row)];
-        const bool inductor = report_->parts[static_cast<std::size_t>(row)].kind == analysis::PartKind::Inductor;
-        table->setItem(row, 0, cell((inductor ? templates_.inductor : templates_.capacitor)
-                                        .arg(text(part.element)),
-                                    Qt::AlignLeft));
-        table->setItem(row, 1, cell(text(part.designed), Qt::AlignRight));
-        table->setItem(row, 2, cell(text(part.standard), Qt::AlignRight));
-        table->setItem(row, 3, cell(text(part.deviation), Qt::AlignRight));
+    std::vector<QStringList> rows;
+    for (std::size_t row = 0; row < parts.size(); ++row) {
+        const analysis::ReportFigures::Part& part = parts[row];
+        const bool inductor = report_->parts[row].kind == analysis::PartKind::Inductor;
+        rows.push_back({(inductor ? templates_.inductor : templates_.capacitor).arg(text(part.element)),
+                        text(part.designed), text(part.standard), text(part.deviation)});
     }
-    table->setVisible(!parts.empty());
+    zvenar::ui::fillTextTable(ui->PartsTable, rows);
+    ui->PartsTable->setVisible(!parts.empty());
     ui->TableButton->setEnabled(!parts.empty());  // a table only with a series
-    table->resizeRowsToContents();  // now, not when the view next lays out its items:
-    table->updateGeometry();        // its height follows its rows
 }
 
 void FilterResponseWindow::PlotKindBoxChange() {
@@ -192,7 +179,8 @@ void FilterResponseWindow::PlotKindBoxChange() {
 void FilterResponseWindow::SeriesBoxChange() {
     const std::optional<analysis::Series> series = selectedSeries();
     ui->ToleranceEdit->setText(text(analysis::significantText(
-        series ? analysis::seriesTolerancePercent(*series) : analysis::kDefaultTolerancePercent, 6, zvenar::DecimalMark)));
+        series ? analysis::seriesTolerancePercent(*series) : analysis::kDefaultTolerancePercent, 6,
+        zvenar::DecimalMark)));
     analyseEditedOptions();
 }
 
@@ -202,31 +190,19 @@ void FilterResponseWindow::SpiceButtonClick() {
     if (report_) {
         const analysis::NetlistTitle title{design_->order, design_->frequencyText, design_->resistanceText,
                                            report_->options.series};
-        QGuiApplication::clipboard()->setText(QString::fromStdString(analysis::spiceNetlist(report_->nominal(), title)));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(analysis::spiceNetlist(report_->nominal(), title)));
     }
 }
 
 void FilterResponseWindow::TableButtonClick() {
-    const QTableWidget* table = ui->PartsTable;
-    QStringList lines;
-    QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column) {
-        cells << table->horizontalHeaderItem(column)->text();
-    }
-    lines << cells.join(QLatin1Char('\t'));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        cells.clear();
-        for (int column = 0; column < table->columnCount(); ++column) {
-            cells << table->item(row, column)->text();
-        }
-        lines << cells.join(QLatin1Char('\t'));
-    }
-    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QGuiApplication::clipboard()->setText(zvenar::ui::textTableText(ui->PartsTable));
 }
 
 void FilterResponseWindow::CsvButtonClick() {
     if (report_) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(analysis::responseCsv(report_->nominalResponse())));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(analysis::responseCsv(report_->nominalResponse())));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "FilterDesignWindow.h"
 #include "FilterResponseWindow.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     bindHandler(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
     bindHandler(ui->N5, &QAction::triggered, this, &TForm1::N5Click);
     bindHandler(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
+    bindHandler(ui->N7, &QAction::triggered, this, &TForm1::N7Click);
 }
 
 TForm1::~TForm1() = default;
@@ -113,6 +115,13 @@ void TForm1::N6Click() {
     }
     (this->*calculations[static_cast<std::size_t>(order - 1)])();  // raises, and opens nothing, on bad input
     responseWindow()->openFor(*designs_[static_cast<std::size_t>(order - 1)]);
+}
+
+void TForm1::N7Click() {
+    if (!designWindow_) {
+        designWindow_ = std::make_unique<FilterDesignWindow>();
+    }
+    designWindow_->open();
 }
 
 FilterResponseWindow* TForm1::responseWindow() {

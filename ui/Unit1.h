@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class FilterDesignWindow;
 class FilterResponseWindow;
 class QLineEdit;
 
@@ -35,6 +36,8 @@ public:
     // Calculates the page in front as its «Рассчитать» does, then opens the filter's response
     // window for it, or brings it to the front following this page; a bad input opens nothing.
     void N6Click();
+    // Opens the filter designer, made when first opened, or brings it to the front.
+    void N7Click();
 
 Q_SIGNALS:
     // A page's calculation has written its results: what it calculated.
@@ -51,6 +54,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;  // the controls of Unit1.ui
     std::unique_ptr<FilterResponseWindow> responseWindow_;
+    std::unique_ptr<FilterDesignWindow> designWindow_;
     // Each page's latest calculation, by order - 1: what the response window analyses.
     std::array<std::optional<zvenar::LadderDesign>, zvenar::kHighestLadderOrder> designs_;
 };

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_error.h"
 #include "calc/errors.h"
+#include "synthesis/design_error.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -52,8 +53,10 @@ void runHandler(const std::function<void()>& handler) {
     } catch (const ECalcError& error) {
         showError(QString::fromStdString(error.message()));
     } catch (const analysis::AnalysisError& error) {
-        // The analysis speaks the windows' language; zvenar-cli has its English.
+        // The analysis and the designer speak the windows' language; zvenar-cli has their English.
         showError(QString::fromStdString(analysis::russianMessage(error)));
+    } catch (const synthesis::DesignError& error) {
+        showError(QString::fromStdString(error.russian()));
     } catch (const std::exception& error) {
         showError(QString::fromUtf8(error.what()));
     } catch (...) {

@@ -76,7 +76,7 @@ private Q_SLOTS:
         for (QAction* action : form->findChild<QMenu*>(QStringLiteral("N1"))->actions()) {
             menu << action->objectName() + ":" + action->text();
         }
-        QCOMPARE(menu, QStringList({"N3:О программе", "N4:Справка", "N6:Характеристика", "N2:", "N5:Выход"}));
+        QCOMPARE(menu, QStringList({"N3:О программе", "N4:Справка", "N6:Характеристика", "N7:Синтез фильтра", "N2:", "N5:Выход"}));
         // At its designed place where that fits on the screen, else moved just enough to fit.
         QCOMPARE(form->property("designedPosition").toPoint(), QPoint(323, 329));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,0 +1,73 @@
+// The filter designer's window: any standard LC ladder from its approximation, type, order (or the
+// mask it is found from), band and terminations, drawn as a schematic, listed element by element,
+// and analysed as the response window analyses the main window's designs, against its own mask. Not
+// modal; the main window stays in use beside it.
+#pragma once
+
+#include "analysis/options.h"
+#include "analysis/report.h"
+#include "synthesis/design_form.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace Ui {
+class FilterDesignWindow;
+}
+
+class FilterDesignWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FilterDesignWindow(QWidget* parent = nullptr);
+    ~FilterDesignWindow() override;
+
+    // Shows the window in front; the first time with the design of its fields as they open.
+    void open();
+
+    // The event handlers. A field that does not read, or a design the designer refuses, raises and
+    // leaves the window showing the design in force; so does an analysis option, which is then put
+    // back as it was.
+    void CalculateButtonClick();  // and Enter in any field
+    void ChoiceChange();          // the approximation, the type, «Подобрать порядок» or the order
+    void PlotKindBoxChange();
+    void SeriesBoxChange();  // the tolerance becomes the series' own, and the design is analysed anew
+    void ToleranceEditExit();
+    void SpiceButtonClick();
+    void TableButtonClick();
+    void TouchstoneButtonClick();
+    void CloseButtonClick();
+
+    // The fields as the window reads them.
+    zvenar::synthesis::DesignForm form() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Templates {
+        QString order, stopband, deviation, yield;
+    };
+
+    void showApplicableFields();
+    zvenar::analysis::AnalysisOptions analysisOptions() const;
+    // Analyses the design in force with the options as edited, putting them back on an error.
+    void analyseWithEditedOptions();
+    void display(zvenar::synthesis::FormDesign design, std::shared_ptr<const zvenar::analysis::FilterReport> report);
+
+    std::unique_ptr<Ui::FilterDesignWindow> ui;
+    Templates templates_;
+    std::optional<zvenar::synthesis::FormDesign> design_;  // with report_, once a design has been shown
+    std::shared_ptr<const zvenar::analysis::FilterReport> report_;
+    struct OptionTexts {
+        int series = 0;
+        QString tolerance;
+    };
+    OptionTexts inForce_;
+    bool placed_ = false;
+};
