@@ -3,6 +3,7 @@
 #include "number_format.h"
 #include "response.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,12 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     figures.tolerance = figure(report.tolerancePercent);
     figures.cutoffLow = frequency(report.tolerance.cutoffP5Hz);
     figures.cutoffHigh = frequency(report.tolerance.cutoffP95Hz);
-    if (report.tolerance.maskYield) figures.maskYield = figure(*report.tolerance.maskYield * 100, kYieldDigits);
+    if (report.tolerance.maskYield) {
+        // Never "100" while a circuit failed, nor "0" while one passed: the extremes say all or none.
+        const double percent = *report.tolerance.maskYield * 100;
+        figures.maskYield = figure(std::clamp(percent, percent > 0 ? 0.1 : 0.0, percent < 100 ? 99.9 : 100.0),
+                                   kYieldDigits);
+    }
     for (const PartRow& row : report.parts) {
         const std::string deviation = figure(row.deviationPercent, kDeviationDigits);
         figures.parts.push_back({row.name, row.designedText, figure(row.standard),

@@ -20,7 +20,8 @@ struct ReportFigures {
     std::string tolerance;       // %
     std::string cutoffLow;       // the 5th and 95th percentile of the -3 dB frequency
     std::string cutoffHigh;
-    std::string maskYield;       // % of the tolerance's circuits that meet the mask, to 3 digits; empty without one
+    std::string maskYield;       // % of the tolerance's circuits that meet the mask, to 3 digits
+                                 // (99.9 short of all, 0.1 above none); empty without one
     struct Part {
         std::string element;     // "L1"
         std::string designed;    // the calculation's text

@@ -52,6 +52,8 @@ TEST(ReportFiguresTest, MaskYieldInPerCentToThreeDigits) {
         const char* text;
     } cases[] = {
         {0.934, U',', "93,4"}, {0.93449, U'.', "93.4"}, {1, U',', "100"}, {0, U',', "0"}, {std::nullopt, U',', ""},
+        // 1999 of 2000 is not all, 1 of 2000 not none.
+        {0.9995, U',', "99,9"}, {0.0005, U',', "0,1"},
     };
     AnalysisOptions options;
     options.samples = 50;
