@@ -47,11 +47,13 @@ FilterReport analyseFilter(const LadderCircuit& designed, const AnalysisOptions&
         report.standardResponse = response(*report.standard, report.frequenciesHz);
         report.standardCutoffHz = cutoffHzWithinRange(*report.standard);
     }
-    if (withTolerance) {
-        report.tolerance = toleranceAnalysis(report.nominal(), report.tolerancePercent, options.samples, options.seed,
-                                             report.frequenciesHz, options.mask);
-    }
+    if (withTolerance) report.tolerance = toleranceOf(report);
     return report;
+}
+
+ToleranceResult toleranceOf(const FilterReport& report) {
+    return toleranceAnalysis(report.nominal(), report.tolerancePercent, report.options.samples, report.options.seed,
+                             report.frequenciesHz, report.options.mask);
 }
 
 }  // namespace zvenar::analysis

@@ -62,4 +62,9 @@ std::vector<PartRow> standardParts(const LadderCircuit& circuit, Series series);
 // withTolerance false skips the Monte-Carlo run (report.tolerance stays empty).
 FilterReport analyseFilter(const LadderCircuit& designed, const AnalysisOptions& options, bool withTolerance = true);
 
+// The tolerance run analyseFilter makes, of a report made without it: for a window that shows the
+// rest at once and the band when it is ready (an order-20 band-pass ladder's 1,000 circuits take
+// half a second). The same circuits and the same figures as analyseFilter's, to the bit.
+ToleranceResult toleranceOf(const FilterReport& report);
+
 }  // namespace zvenar::analysis

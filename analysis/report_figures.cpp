@@ -38,8 +38,9 @@ ReportFigures reportFigures(const FilterReport& report, char32_t decimalMark) {
     figures.attenuation = report.magnitudeAtDesignDb <= kZeroDb ? std::string("∞")
                                                                 : figure(-report.magnitudeAtDesignDb + 0.0, kLevelDigits);
     figures.tolerance = figure(report.tolerancePercent);
-    figures.cutoffLow = frequency(report.tolerance.cutoffP5Hz);
-    figures.cutoffHigh = frequency(report.tolerance.cutoffP95Hz);
+    const bool spread = report.tolerance.cutoffSamples > 0;
+    figures.cutoffLow = spread ? frequency(report.tolerance.cutoffP5Hz) : "—";
+    figures.cutoffHigh = spread ? frequency(report.tolerance.cutoffP95Hz) : "—";
     if (report.tolerance.maskYield) {
         // Never "100" while a circuit failed, nor "0" while one passed: the extremes say all or none.
         const double percent = *report.tolerance.maskYield * 100;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zvenar::analysis {
 
@@ -39,7 +40,8 @@ ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerance
     SplitMix64 random(seed);
     const double spread = tolerancePercent / 100;
     const std::size_t count = static_cast<std::size_t>(samples);
-    std::vector<double> cutoffs(count);
+    std::vector<double> cutoffs;
+    cutoffs.reserve(count);
     // One circuit, its values drawn anew for each sample: a copy of the circuit's names and texts a
     // sample would cost more than the sample's arithmetic.
     LadderCircuit circuit = nominal;
@@ -55,15 +57,18 @@ ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerance
         for (CircuitArm& arm : circuit.arms) {
             for (CircuitPart& part : arm.parts) part.value = *value++ * (1 + spread * (2 * random.uniform() - 1));
         }
-        cutoffs[sample] = cutoffHz(circuit);
+        if (const std::optional<double> cutoff = cutoffHzWithinRange(circuit)) cutoffs.push_back(*cutoff);
         squaredMagnitudes(circuit, frequenciesHz, magnitudes.data() + sample * frequenciesHz.size());
         if (maskSampled && meetsMask(circuit, *maskSampled)) ++metMask;
     }
     ToleranceResult result;
     result.samples = samples;
-    result.cutoffP5Hz = percentileOf(cutoffs, 0.05, unscaled);
-    result.cutoffP50Hz = percentileOf(cutoffs, 0.50, unscaled);
-    result.cutoffP95Hz = percentileOf(cutoffs, 0.95, unscaled);
+    result.cutoffSamples = static_cast<int>(cutoffs.size());
+    if (!cutoffs.empty()) {
+        result.cutoffP5Hz = percentileOf(cutoffs, 0.05, unscaled);
+        result.cutoffP50Hz = percentileOf(cutoffs, 0.50, unscaled);
+        result.cutoffP95Hz = percentileOf(cutoffs, 0.95, unscaled);
+    }
     if (maskSampled) result.maskYield = static_cast<double>(metMask) / static_cast<double>(count);
     result.bandLowDb.resize(frequenciesHz.size());
     result.bandHighDb.resize(frequenciesHz.size());

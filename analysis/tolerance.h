@@ -30,6 +30,10 @@ private:
 
 struct ToleranceResult {
     int samples = 0;
+    // The -3 dB frequency's percentiles over the samples that have one within range (cutoffSamples of
+    // them: a narrow band-pass ladder's parts, detuned far enough, may never rise to the level); 0 when
+    // none has.
+    int cutoffSamples = 0;
     double cutoffP5Hz = 0;
     double cutoffP50Hz = 0;
     double cutoffP95Hz = 0;

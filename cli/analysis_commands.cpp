@@ -1,5 +1,6 @@
 #include "analysis_commands.h"
 
+#include "analysis/analysis_error.h"
 #include "analysis/csv.h"
 #include "analysis/ladder_circuit.h"
 #include "analysis/netlist.h"
@@ -135,11 +136,18 @@ std::string partsJson(int order, const FilterReport& report) {
     return endDocument(json);
 }
 
+// The percentiles are of the samples with a -3 dB frequency; a run where none has one has nothing to
+// write in their place.
+void requireCutoffs(const analysis::ToleranceResult& result) {
+    if (result.cutoffSamples == 0) throw analysis::AnalysisError(analysis::AnalysisError::Problem::NoCutoff);
+}
+
 std::string toleranceText(const FilterReport& report, char32_t decimalMark) {
     const auto hz = [decimalMark](double number) {
         return analysis::significantText(number, kValueDigits, decimalMark);
     };
     const analysis::ToleranceResult& result = report.tolerance;
+    requireCutoffs(result);
     return "samples\t" + std::to_string(result.samples) + "\n" +  //
            "cutoff_p5\t" + hz(result.cutoffP5Hz) + "\n" +         //
            "cutoff_p50\t" + hz(result.cutoffP50Hz) + "\n" +       //
@@ -151,6 +159,7 @@ std::string toleranceText(const FilterReport& report, char32_t decimalMark) {
 
 std::string toleranceJson(int order, const FilterReport& report) {
     const analysis::ToleranceResult& result = report.tolerance;
+    requireCutoffs(result);
     JsonWriter json = beginDocument("tolerance", order, report);
     json.key("tolerance_percent").number(report.tolerancePercent);
     json.key("seed").unsignedInteger(report.options.seed);

@@ -145,14 +145,15 @@ FormDesign designFromForm(const DesignForm& form, char32_t mark) {
     return result;
 }
 
-analysis::FilterReport analyseFormDesign(const FormDesign& design, analysis::AnalysisOptions options) {
+analysis::FilterReport analyseFormDesign(const FormDesign& design, analysis::AnalysisOptions options,
+                                         bool withTolerance) {
     const double designHz = design.circuit.referenceHz;
     analysis::validateOptions(options, designHz);
     if (design.stopbandDb) {
         options.mask = designMask(design.request, design.design, *design.stopbandDb,
                                   analysis::fromHzOf(options, designHz), analysis::toHzOf(options, designHz));
     }
-    return analysis::analyseFilter(design.circuit, options);
+    return analysis::analyseFilter(design.circuit, options, withTolerance);
 }
 
 std::string formDesignNetlist(const FormDesign& design, const analysis::FilterReport& report) {

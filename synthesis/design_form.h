@@ -95,7 +95,9 @@ FormDesign designFromForm(const DesignForm& form, char32_t decimalMark);
 
 // The design analysed with the options (the range, the series, the tolerance), the design's mask over
 // that range given to the tolerance where the design has a stop band. AnalysisError for bad options.
-analysis::FilterReport analyseFormDesign(const FormDesign& design, analysis::AnalysisOptions options);
+// withTolerance false leaves the tolerance run to analysis::toleranceOf.
+analysis::FilterReport analyseFormDesign(const FormDesign& design, analysis::AnalysisOptions options,
+                                         bool withTolerance = true);
 
 // What the copy and download buttons give: exactly what zvenar-cli's netlist (of the report's nominal
 // circuit: the standard parts' with a series) and touchstone commands write for the same design.

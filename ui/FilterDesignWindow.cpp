@@ -18,12 +18,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPromise>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <array>
@@ -180,7 +183,7 @@ zvenar::analysis::AnalysisOptions FilterDesignWindow::analysisOptions() const {
 void FilterDesignWindow::CalculateButtonClick() {
     synthesis::FormDesign design = synthesis::designFromForm(form(), zvenar::DecimalMark);
     auto report =
-        std::make_shared<const analysis::FilterReport>(synthesis::analyseFormDesign(design, analysisOptions()));
+        std::make_shared<const analysis::FilterReport>(synthesis::analyseFormDesign(design, analysisOptions(), false));
     display(std::move(design), std::move(report));
 }
 
@@ -188,7 +191,7 @@ void FilterDesignWindow::analyseWithEditedOptions() {
     if (!design_) return;
     try {
         display(*design_, std::make_shared<const analysis::FilterReport>(
-                              synthesis::analyseFormDesign(*design_, analysisOptions())));
+                              synthesis::analyseFormDesign(*design_, analysisOptions(), false)));
     } catch (...) {
         const QSignalBlocker quiet(ui->SeriesBox);
         ui->SeriesBox->setCurrentIndex(inForce_.series);
@@ -198,11 +201,23 @@ void FilterDesignWindow::analyseWithEditedOptions() {
 }
 
 void FilterDesignWindow::display(synthesis::FormDesign design, std::shared_ptr<const analysis::FilterReport> report) {
-    const synthesis::DesignFigures figures = synthesis::designFigures(design, *report, zvenar::DecimalMark);
+    design_ = std::move(design);
+    report_ = std::move(report);
+    inForce_ = {ui->SeriesBox->currentIndex(), ui->ToleranceEdit->text()};
     if (!synthesis::fieldApplies(form(), DesignField::Order)) {
         const QSignalBlocker quiet(ui->OrderEdit);
-        ui->OrderEdit->setText(text(figures.order));  // the order found, to start from
+        ui->OrderEdit->setText(QString::number(design_->design.order));  // the order found, to start from
     }
+    showFigures();
+    ui->Schematic->setScene(analysis::drawSchematic(design_->design.circuit, zvenar::DecimalMark));
+    for (QAbstractButton* button : {ui->SpiceButton, ui->TableButton, ui->TouchstoneButton}) {
+        button->setEnabled(true);
+    }
+    startToleranceRun();
+}
+
+void FilterDesignWindow::showFigures() {
+    const synthesis::DesignFigures figures = synthesis::designFigures(*design_, *report_, zvenar::DecimalMark);
     ui->OrderUsedLabel->setText(templates_.order.arg(text(figures.order)));
     ui->StopbandUsedLabel->setText(templates_.stopband.arg(text(figures.stopband)));
     ui->StopbandUsedLabel->setVisible(!figures.stopband.empty());
@@ -212,7 +227,7 @@ void FilterDesignWindow::display(synthesis::FormDesign design, std::shared_ptr<c
     ui->OrderUsedLabel->show();
     ui->DeviationLabel->show();
 
-    const bool standard = report->options.series.has_value();
+    const bool standard = report_->options.series.has_value();
     std::vector<QStringList> rows;
     for (const synthesis::DesignFigures::Element& element : figures.elements) {
         rows.push_back({text(element.name), text(element.value), text(element.standard), text(element.deviation)});
@@ -222,15 +237,30 @@ void FilterDesignWindow::display(synthesis::FormDesign design, std::shared_ptr<c
     for (const int column : {2, 3}) ui->PartsTable->setColumnHidden(column, !standard);
     // The last column shown takes the room that is left.
     columns->setSectionResizeMode(1, standard ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    ui->Plot->setReport(report_, zvenar::DecimalMark);
+}
 
-    ui->Schematic->setScene(analysis::drawSchematic(design.design.circuit, zvenar::DecimalMark));
-    ui->Plot->setReport(report, zvenar::DecimalMark);
-    design_ = std::move(design);
-    report_ = std::move(report);
-    inForce_ = {ui->SeriesBox->currentIndex(), ui->ToleranceEdit->text()};
-    for (QAbstractButton* button : {ui->SpiceButton, ui->TableButton, ui->TouchstoneButton}) {
-        button->setEnabled(true);
-    }
+void FilterDesignWindow::startToleranceRun() {
+    const unsigned run = ++toleranceRun_;
+    auto promise = std::make_shared<QPromise<analysis::ToleranceResult>>();
+    QFuture<analysis::ToleranceResult> future = promise->future();
+    QThreadPool::globalInstance()->start([promise, report = report_] {
+        promise->start();
+        try {
+            promise->addResult(analysis::toleranceOf(*report));
+        } catch (...) {
+            // Without a result the band is not shown; the rest of the analysis stands.
+        }
+        promise->finish();
+    });
+    // With the window as its context: a window gone for good never hears of it.
+    future.then(this, [this, run](QFuture<analysis::ToleranceResult> done) {
+        if (run != toleranceRun_ || done.resultCount() == 0) return;
+        auto whole = std::make_shared<analysis::FilterReport>(*report_);
+        whole->tolerance = done.result();
+        report_ = std::move(whole);
+        showFigures();
+    });
 }
 
 void FilterDesignWindow::ChoiceChange() { showApplicableFields(); }

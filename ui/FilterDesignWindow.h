@@ -1,7 +1,9 @@
 // The filter designer's window: any standard LC ladder from its approximation, type, order (or the
 // mask it is found from), band and terminations, drawn as a schematic, listed element by element,
 // and analysed as the response window analyses the main window's designs, against its own mask. Not
-// modal; the main window stays in use beside it.
+// modal; the main window stays in use beside it. The tolerance's band and yield follow the rest
+// when their run ends: an order-20 band-pass ladder's thousand circuits take half a second, and the
+// window answers meanwhile.
 #pragma once
 
 #include "analysis/options.h"
@@ -59,6 +61,10 @@ private:
     // Analyses the design in force with the options as edited, putting them back on an error.
     void analyseWithEditedOptions();
     void display(zvenar::synthesis::FormDesign design, std::shared_ptr<const zvenar::analysis::FilterReport> report);
+    // The tolerance run of report_ on a worker thread: its band and yield are shown when it ends, if
+    // the window still shows that report. Everything else is shown without waiting for it.
+    void startToleranceRun();
+    void showFigures();
 
     std::unique_ptr<Ui::FilterDesignWindow> ui;
     Templates templates_;
@@ -70,4 +76,5 @@ private:
     };
     OptionTexts inForce_;
     bool placed_ = false;
+    unsigned toleranceRun_ = 0;  // the latest run started; an earlier one's result is dropped
 };

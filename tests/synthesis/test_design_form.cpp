@@ -110,6 +110,25 @@ TEST(DesignForm, QualityFactorsReachTheCircuit) {
     EXPECT_NE(touchstone.find("Zvenar LC ladder, order 5, 1000 Hz, 50 ohms"), std::string::npos);
 }
 
+// A narrow band's parts detuned by their tolerance may never rise to the -3 dB level: those samples
+// have no -3 dB frequency, and the rest still give the spread and the yield.
+TEST(DesignForm, ANarrowBandDetunedByItsToleranceStillAnalyses) {
+    DesignForm form = ellipticLowpass();
+    form.approximation = Approximation::Chebyshev;
+    form.type = FilterType::Bandpass;
+    form.order = "6";
+    form.lowHz = "7e6";
+    form.highHz = "7,3e6";
+    form.equalTerminations = true;
+    const FormDesign design = designFromForm(form, U',');
+    analysis::AnalysisOptions options;
+    options.tolerancePercent = 10;
+    const analysis::FilterReport report = analyseFormDesign(design, options);
+    EXPECT_GT(report.tolerance.cutoffSamples, 0);
+    EXPECT_LT(report.tolerance.cutoffSamples, report.tolerance.samples);
+    EXPECT_LT(report.tolerance.cutoffP5Hz, report.tolerance.cutoffP95Hz);
+}
+
 TEST(DesignForm, ABadFieldIsNamedInRussian) {
     const struct {
         std::string DesignForm::*field;

@@ -4,6 +4,7 @@
 // zvenar-cli's design, netlist and touchstone commands give for the same design, asked for directly.
 #include "FilterDesignWindow.h"
 #include "analysis/ladder_circuit.h"
+#include "analysis/number_format.h"
 #include "analysis/schematic.h"
 #include "calc/number_text.h"
 #include "cli/analysis_commands.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -228,10 +230,25 @@ private Q_SLOTS:
             QCOMPARE(clipboardAfter("TouchstoneButton"), QString::fromStdString(cli("touchstone " + options)));
         }
         QVERIFY(recordedErrors().isEmpty());
-        // A stop band brings its mask, and the yield the tolerance gives it.
+        // A stop band brings its mask, and the yield the tolerance gives it once its run ends; the same
+        // figure as zvenar-cli's tolerance.
         const bool stopband = std::string_view(design.cliOptions).find("stopband") != std::string_view::npos;
-        QCOMPARE(control<QLabel>("YieldLabel")->isVisibleTo(window()), stopband);
-        if (stopband) QVERIFY(control<QLabel>("YieldLabel")->text().startsWith("Годных при допуске 5 %: "));
+        if (stopband) {
+            QTRY_VERIFY_WITH_TIMEOUT(control<QLabel>("YieldLabel")->isVisibleTo(window()), 30000);
+            const QString tolerance = QString::fromStdString(cli("tolerance " + options));
+            const qsizetype at = tolerance.indexOf("mask_yield\t");
+            QVERIFY(at >= 0);
+            const double yield = tolerance.mid(at + 11).section('\n', 0, 0).toDouble();
+            QCOMPARE(control<QLabel>("YieldLabel")->text(),
+                     "Годных при допуске 5 %: " +
+                         QString::fromStdString(analysis::significantText(
+                             std::clamp(yield * 100, yield > 0 ? 0.1 : 0.0, yield < 1 ? 99.9 : 100.0), 3,
+                             zvenar::DecimalMark)) +
+                         " %");
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!control<QLabel>("YieldLabel")->isVisibleTo(window()));
+        }
     }
 
     void theFieldsThatDoNotApplyAreHidden() {

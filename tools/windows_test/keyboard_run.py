@@ -13,6 +13,7 @@ from .waiting import wait_until
 MAIL_SETTINGS = r"HKCU\Software\Wine\WineBrowser"
 ERROR_BOX = "Звенар"
 RESPONSE_WINDOW = "Характеристика фильтра"
+DESIGN_WINDOW = "Синтез фильтра"
 ABOUT_WINDOW = "Form3"
 HELP_WINDOW = "Справка"
 
@@ -34,6 +35,13 @@ ERRORS = {
     ",": (("page 1, 1.5 Hz", "'1.5' is not a valid floating point value.", "1.5", "50"),),
 }
 NETLIST_IN_ORDER = ("nearest E24 standard values", "L1 in n1 0.015", "C2 out 0 1.1e-06", ".end")
+# The designer's elliptic low-pass of order 5 from its fields' defaults: its resonators' parts, exactly.
+DESIGN_NETLIST_IN_ORDER = ("Zvenar LC ladder, order 5", "L1 in n1 0.008677564302812274", "L2 n1 n2 ",
+                           "C2 n2 0 4.128443387848102e-06", "L5 n3 out 0.007840142059780534", ".end")
+# From the order's field to «Копировать для SPICE» for an elliptic low-pass: «Подобрать порядок», the
+# stop band's attenuation, the cutoff, the ripple, the two resistances, the first element, the two
+# quality factors, the series, the tolerance, the plot, «Рассчитать», the schematic, the table.
+TABS_FROM_ORDER_TO_SPICE = 16
 
 
 def use_mail_stand_in(session, prefix):
@@ -73,6 +81,7 @@ def check_program_by_keyboard(session, prefix, mark):
                 check_error_box(session, program, error, text, results.format(m=mark), (frequency, resistance, R))
     if mark == ".":
         check_filter_response_netlist(session, program)
+        check_filter_design_netlist(session, program)
         check_about_and_help(session, program)
     if program.quit():
         report.passed("Выход: exit code 0")
@@ -124,6 +133,27 @@ def check_filter_response_netlist(session, program):
                   f"the netlist copied was '{netlist}'")
     desktop.key("Escape")
     report.expect(desktop.gone(RESPONSE_WINDOW), "Характеристика closed", "Характеристика did not close")
+    desktop.activate(program.window)
+
+
+def check_filter_design_netlist(session, program):
+    """The designer from the menu, with the focus on its approximation: End chooses the elliptic one,
+    Enter in the order's field designs it, and its netlist comes through the Windows clipboard."""
+    desktop, report = session.desktop, session.report
+    program.menu(4)
+    window = desktop.window(DESIGN_WINDOW)
+    report.expect(window, "Синтез фильтра opened", "Синтез фильтра did not open")
+    if not window:
+        return
+    desktop.key("End", "Tab", "Tab", "Return")
+    time.sleep(0.5)
+    desktop.shot(window, "windows-design.png")
+    emptied = program.clipboard.empty()
+    netlist = program.clipboard.copied_by(*["Tab"] * TABS_FROM_ORDER_TO_SPICE, "space", emptied=emptied)
+    report.expect(in_order(netlist, DESIGN_NETLIST_IN_ORDER), "the designed elliptic ladder's netlist copied",
+                  f"the design's netlist copied was '{netlist}'")
+    desktop.key("Escape")
+    report.expect(desktop.gone(DESIGN_WINDOW), "Синтез фильтра closed", "Синтез фильтра did not close")
     desktop.activate(program.window)
 
 

@@ -42,7 +42,7 @@ class RunningProgram:
     def quit(self):
         """«Выход» from the menu; the program must end with exit code 0. Whether it did."""
         self.desktop.activate(self.window)  # the menu of this window, wherever a closed one left the focus
-        self.menu(4)
+        self.menu(5)
         if wait_until(lambda: self.process.poll() is not None, 30, "the program to end after Выход") is None:
             self.report.fail("the program did not end after Выход")
             self.prefix.end_programs()  # not to be found by the next check in its place
