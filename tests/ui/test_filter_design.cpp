@@ -370,7 +370,14 @@ private Q_SLOTS:
         const QRect available = window()->screen()->availableGeometry();
         QVERIFY(window()->frameGeometry().width() <= available.width());
         QVERIFY(window()->height() <= available.height());
-        // At its least size it still fits 1280 x 720 at 100 % and 1920 x 1080 at 200 % with a frame and a task bar.
+        // At its least size, with the most fields shown, it still fits 1280 x 720 at 100 % and 1920 x 1080
+        // at 200 % with a frame and a task bar.
+        choose("ApproximationBox", "Эллиптический");
+        choose("TypeBox", "Полосовой");
+        control<QCheckBox>("FindOrderBox")->setChecked(true);
+        choose("SeriesBox", "E24");
+        QTest::mouseClick(control<QPushButton>("CalculateButton"), Qt::LeftButton);  // the tallest schematic
+        QVERIFY(recordedErrors().isEmpty());
         const QSize least = window()->minimumSizeHint();
         QVERIFY2(least.width() <= 940 && least.height() <= 500,
                  qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));

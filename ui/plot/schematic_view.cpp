@@ -4,17 +4,27 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace zvenar::ui {
+
+namespace {
+
+// Room for a ladder of plain arms; a taller one (a band filter's branches) scrolls below it.
+constexpr int kLeastHeight = 150;
+
+}  // namespace
 
 SchematicView::SchematicView(QWidget* parent) : QScrollArea(parent), view_(new SceneView) {
     setWidget(view_);
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As high as the drawing where the window has room, lower (and scrolling) where it has not.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -33,6 +43,6 @@ QSize SchematicView::sizeHint() const {
             view_->sizeHint().height() + frame + horizontalScrollBar()->sizeHint().height()};
 }
 
-QSize SchematicView::minimumSizeHint() const { return {120, sizeHint().height()}; }
+QSize SchematicView::minimumSizeHint() const { return {120, std::min(sizeHint().height(), kLeastHeight)}; }
 
 }  // namespace zvenar::ui

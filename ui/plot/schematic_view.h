@@ -1,6 +1,6 @@
 // The designed circuit's schematic in a window: the scene at its natural size, never shrunk, in a
-// frame that scrolls sideways when the ladder is wider than the window (and by the arrow keys when it
-// has the focus), as high as the scene.
+// frame that scrolls when the ladder is wider than the window or taller than the room it is given (and
+// by the arrow keys when it has the focus); as high as the scene where there is room.
 #pragma once
 
 #include "analysis/plot.h"
