@@ -10,6 +10,7 @@
 #include "design_mask.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 

@@ -29,6 +29,7 @@
 #include <QThreadPool>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>

@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 

@@ -27,8 +27,10 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace analysis = zvenar::analysis;
