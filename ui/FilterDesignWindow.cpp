@@ -62,6 +62,7 @@ void useDecimalMark(QLineEdit* edit) {
 FilterDesignWindow::FilterDesignWindow(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::FilterDesignWindow>()) {
     ui->setupUi(this);
+    toleranceRuns_.setMaxThreadCount(1);
     templates_ = {ui->OrderUsedLabel->text(), ui->StopbandUsedLabel->text(), ui->DeviationLabel->text(),
                   ui->YieldLabel->text()};
     zvenar::ui::useDesignedFont(this);
@@ -243,25 +244,24 @@ void FilterDesignWindow::showFigures() {
 
 void FilterDesignWindow::startToleranceRun() {
     const unsigned run = ++toleranceRun_;
-    auto promise = std::make_shared<QPromise<analysis::ToleranceResult>>();
-    QFuture<analysis::ToleranceResult> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, report = report_] {
-        promise->start();
+    toleranceRuns_.start([this, run, report = report_] {
+        if (run != toleranceRun_) return;  // a later one is waiting behind it
         try {
-            promise->addResult(analysis::toleranceOf(*report));
+            analysis::ToleranceResult result = analysis::toleranceOf(*report);
+            QMetaObject::invokeMethod(
+                this, [this, run, result = std::move(result)] { showToleranceRun(run, result); }, Qt::QueuedConnection);
         } catch (...) {
             // Without a result the band is not shown; the rest of the analysis stands.
         }
-        promise->finish();
     });
-    // With the window as its context: a window gone for good never hears of it.
-    future.then(this, [this, run](QFuture<analysis::ToleranceResult> done) {
-        if (run != toleranceRun_ || done.resultCount() == 0) return;
-        auto whole = std::make_shared<analysis::FilterReport>(*report_);
-        whole->tolerance = done.result();
-        report_ = std::move(whole);
-        showFigures();
-    });
+}
+
+void FilterDesignWindow::showToleranceRun(unsigned run, const analysis::ToleranceResult& result) {
+    if (run != toleranceRun_) return;
+    auto whole = std::make_shared<analysis::FilterReport>(*report_);
+    whole->tolerance = result;
+    report_ = std::move(whole);
+    showFigures();
 }
 
 void FilterDesignWindow::ChoiceChange() { showApplicableFields(); }

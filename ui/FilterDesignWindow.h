@@ -11,7 +11,9 @@
 #include "synthesis/design_form.h"
 
 #include <QDialog>
+#include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -64,6 +66,7 @@ private:
     // The tolerance run of report_ on a worker thread: its band and yield are shown when it ends, if
     // the window still shows that report. Everything else is shown without waiting for it.
     void startToleranceRun();
+    void showToleranceRun(unsigned run, const zvenar::analysis::ToleranceResult& result);
     void showFigures();
 
     std::unique_ptr<Ui::FilterDesignWindow> ui;
@@ -76,5 +79,10 @@ private:
     };
     OptionTexts inForce_;
     bool placed_ = false;
-    unsigned toleranceRun_ = 0;  // the latest run started; an earlier one's result is dropped
+    // The latest tolerance run started: an earlier one still waiting is skipped, and a result of one
+    // that is not the latest is dropped.
+    std::atomic<unsigned> toleranceRun_ = 0;
+    // One run at a time. Last, so that it is destroyed first: it waits for a run under way, which
+    // reads toleranceRun_ and posts its result to this window.
+    QThreadPool toleranceRuns_;
 };
