@@ -23,11 +23,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPromise>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QThreadPool>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -108,13 +106,7 @@ FilterDesignWindow::~FilterDesignWindow() = default;
 void FilterDesignWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-        if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
-        const QScreen* screen = this->screen();
-        const QRect place = zvenar::ui::fittedWindow(screen->availableGeometry(), size(), minimumSizeHint(), frame,
-                                                     screen->devicePixelRatio());
-        resize(place.size());
-        move(place.topLeft());
+        zvenar::ui::placeFitted(this);
     }
     QDialog::showEvent(event);
 }

@@ -21,10 +21,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QWindow>
 
 #include <algorithm>
 #include <type_traits>
@@ -80,15 +78,7 @@ FilterResponseWindow::~FilterResponseWindow() = default;
 void FilterResponseWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        // The frame as the platform tells it before the window is mapped (Windows does); an X11
-        // window manager frames it later, so a usual frame is assumed there.
-        QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-        if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
-        const QScreen* screen = this->screen();
-        const QRect place = zvenar::ui::fittedWindow(screen->availableGeometry(), size(), minimumSizeHint(), frame,
-                                                     screen->devicePixelRatio());
-        resize(place.size());
-        move(place.topLeft());
+        zvenar::ui::placeFitted(this);
     }
     QDialog::showEvent(event);
 }

@@ -113,4 +113,14 @@ void applyDesign(QWidget* window, const WindowDesign& design) {
     window->installEventFilter(new OnShowing(window, design.openingFocus));
 }
 
+void placeFitted(QWidget* window) {
+    QMargins frame = window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
+    const QScreen* screen = window->screen();
+    const QRect place = fittedWindow(screen->availableGeometry(), window->size(), window->minimumSizeHint(), frame,
+                                     screen->devicePixelRatio());
+    window->resize(place.size());
+    window->move(place.topLeft());
+}
+
 }  // namespace zvenar::ui

@@ -50,4 +50,9 @@ QPoint fitOnScreen(const QRect& available, const QRect& designed, double scale);
 QRect fittedWindow(const QRect& available, const QSize& wanted, const QSize& minimum, const QMargins& frame,
                    double scale);
 
+// Sizes and places such a window on its screen by fittedWindow, as it is first shown: the frame as
+// the platform tells it before the window is mapped (Windows does); an X11 window manager frames it
+// later, so a usual frame is assumed there.
+void placeFitted(QWidget* window);
+
 }  // namespace zvenar::ui
