@@ -152,6 +152,12 @@ def check_filter_design_netlist(session, program):
     netlist = program.clipboard.copied_by(*["Tab"] * TABS_FROM_ORDER_TO_SPICE, "space", emptied=emptied)
     report.expect(in_order(netlist, DESIGN_NETLIST_IN_ORDER), "the designed elliptic ladder's netlist copied",
                   f"the design's netlist copied was '{netlist}'")
+    # Back to the approximation (two Shift+Tabs past the order's field), Home and Down for «Чебышев»,
+    # Tab and two Downs for «Полосовой», Enter in the order's field: a Chebyshev band-pass.
+    desktop.key(*["shift+Tab"] * (TABS_FROM_ORDER_TO_SPICE + 2), "Home", "Down", "Tab", "Down", "Down", "Tab",
+                "Return")
+    time.sleep(1)
+    desktop.shot(window, "windows-design-bandpass.png")
     desktop.key("Escape")
     report.expect(desktop.gone(DESIGN_WINDOW), "Синтез фильтра closed", "Синтез фильтра did not close")
     desktop.activate(program.window)
