@@ -111,7 +111,7 @@ void FilterDesignWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void FilterDesignWindow::open() {
+void FilterDesignWindow::bringUp() {
     const bool first = !design_;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     QDialog::show();

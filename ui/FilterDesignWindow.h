@@ -32,7 +32,7 @@ public:
     ~FilterDesignWindow() override;
 
     // Shows the window in front; the first time with the design of its fields as they open.
-    void open();
+    void bringUp();
 
     // The event handlers. A field that does not read, or a design the designer refuses, raises and
     // leaves the window showing the design in force; so does an analysis option, which is then put

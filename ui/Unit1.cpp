@@ -121,7 +121,7 @@ void TForm1::N7Click() {
     if (!designWindow_) {
         designWindow_ = std::make_unique<FilterDesignWindow>();
     }
-    designWindow_->open();
+    designWindow_->bringUp();
 }
 
 FilterResponseWindow* TForm1::responseWindow() {
