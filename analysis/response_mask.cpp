@@ -59,6 +59,17 @@ MaskSamples maskSamples(const ResponseMask& mask, const std::vector<double>& gri
 
     MaskSamples samples;
     samples.frequenciesHz = frequencies;
+    // The grid is ascending, as the samples are: one walk pairs them.
+    std::size_t onGrid = 0;
+    for (const double hz : frequencies) {
+        while (onGrid < gridHz.size() && gridHz[onGrid] < hz) ++onGrid;
+        if (onGrid < gridHz.size() && gridHz[onGrid] == hz) {
+            samples.source.push_back(static_cast<std::ptrdiff_t>(onGrid));
+        } else {
+            samples.source.push_back(-1 - static_cast<std::ptrdiff_t>(samples.offGridHz.size()));
+            samples.offGridHz.push_back(hz);
+        }
+    }
     samples.lowestDb.assign(frequencies.size(), -std::numeric_limits<double>::infinity());
     samples.highestDb.assign(frequencies.size(), std::numeric_limits<double>::infinity());
     for (std::size_t k = 0; k < frequencies.size(); ++k) {
@@ -76,13 +87,32 @@ MaskSamples maskSamples(const ResponseMask& mask, const std::vector<double>& gri
     return samples;
 }
 
+namespace {
+
+// Written so that a level that is no number (none of the analysis's circuits gives one) fails.
+bool withinSample(const MaskSamples& samples, std::size_t k, double squared) {
+    const double db = decibelsOfSquaredMagnitude(squared);
+    return db >= samples.lowestDb[k] && db <= samples.highestDb[k];
+}
+
+}  // namespace
+
 bool meetsMask(const LadderCircuit& circuit, const MaskSamples& samples) {
     std::vector<double> squared(samples.frequenciesHz.size());
     squaredMagnitudes(circuit, samples.frequenciesHz, squared.data());
     for (std::size_t k = 0; k < squared.size(); ++k) {
-        const double db = decibelsOfSquaredMagnitude(squared[k]);
-        // Written so that a level that is no number (none of the analysis's circuits gives one) fails.
-        if (!(db >= samples.lowestDb[k] && db <= samples.highestDb[k])) return false;
+        if (!withinSample(samples, k, squared[k])) return false;
+    }
+    return true;
+}
+
+bool meetsMask(const LadderCircuit& circuit, const MaskSamples& samples, const double* gridSquared) {
+    std::vector<double> offGrid(samples.offGridHz.size());
+    squaredMagnitudes(circuit, samples.offGridHz, offGrid.data());
+    for (std::size_t k = 0; k < samples.source.size(); ++k) {
+        const std::ptrdiff_t from = samples.source[k];
+        const double squared = from >= 0 ? gridSquared[from] : offGrid[static_cast<std::size_t>(-1 - from)];
+        if (!withinSample(samples, k, squared)) return false;
     }
     return true;
 }

@@ -19,6 +19,7 @@
 
 #include "ladder_circuit.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace zvenar::analysis {
@@ -46,6 +47,10 @@ struct MaskSamples {
     std::vector<double> frequenciesHz;
     std::vector<double> lowestDb;
     std::vector<double> highestDb;
+    // Where each sample's level is found when the grid's are at hand: the index of the grid frequency
+    // it is, or, as -1 - j, the j-th of offGridHz, the samples that are not on the grid.
+    std::vector<std::ptrdiff_t> source;
+    std::vector<double> offGridHz;
 };
 
 // std::invalid_argument for a mask that is none: the reference not finite, a band's edges not as
@@ -57,6 +62,9 @@ MaskSamples maskSamples(const ResponseMask& mask, const std::vector<double>& gri
 
 // Whether |H| of the circuit lies within the samples' range at every one of their frequencies.
 bool meetsMask(const LadderCircuit& circuit, const MaskSamples& samples);
+// The same, given |H|^2 at the grid the samples were made with (squaredMagnitudes over it): only the
+// samples off the grid are computed, the same values to the bit.
+bool meetsMask(const LadderCircuit& circuit, const MaskSamples& samples, const double* gridSquared);
 
 // |H| in dB at DC: 20 log10 (R / (R + Rs)), 0 behind an ideal source.
 double directCurrentLevelDb(const LadderCircuit& circuit);

@@ -24,8 +24,7 @@ double percentileOf(std::vector<double>& values, double p, double (*scale)(doubl
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(below), values.end());
     const double low = scale(values[below]);
     if (below + 1 >= values.size()) return low;
-    const double high =
-        scale(*std::min_element(values.begin() + static_cast<std::ptrdiff_t>(below) + 1, values.end()));
+    const double high = scale(*std::min_element(values.begin() + static_cast<std::ptrdiff_t>(below) + 1, values.end()));
     return low + (position - static_cast<double>(below)) * (high - low);
 }
 
@@ -35,8 +34,9 @@ double unscaled(double value) { return value; }
 
 }  // namespace
 
-ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
-                                  const std::vector<double>& frequenciesHz, const std::optional<ResponseMask>& mask) {
+ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerancePercent, int samples,
+                                  std::uint64_t seed, const std::vector<double>& frequenciesHz,
+                                  const std::optional<ResponseMask>& mask) {
     SplitMix64 random(seed);
     const double spread = tolerancePercent / 100;
     const std::size_t count = static_cast<std::size_t>(samples);
@@ -59,7 +59,9 @@ ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerance
         }
         if (const std::optional<double> cutoff = cutoffHzWithinRange(circuit)) cutoffs.push_back(*cutoff);
         squaredMagnitudes(circuit, frequenciesHz, magnitudes.data() + sample * frequenciesHz.size());
-        if (maskSampled && meetsMask(circuit, *maskSampled)) ++metMask;
+        if (maskSampled && meetsMask(circuit, *maskSampled, magnitudes.data() + sample * frequenciesHz.size())) {
+            ++metMask;
+        }
     }
     ToleranceResult result;
     result.samples = samples;

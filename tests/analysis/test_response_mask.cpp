@@ -109,10 +109,18 @@ TEST(ResponseMaskTest, ADesignMeetsItsOwnMaskExactlyAndNotAMicrodecibelMore) {
         {cutoff * (1 + 1e-6), loss,        attenuation,        false, "a passband beyond its -3 dB frequency"},
     };
     // clang-format on
+    // A grid through the limits' own frequencies: the samples on it take the grid's levels.
+    const std::vector<double> grid = {1, 100, cutoff, 3000, 1e4, 1e5};
+    std::vector<double> gridSquared(grid.size());
+    squaredMagnitudes(circuit, grid, gridSquared.data());
     for (const auto& c : cases) {
         const ResponseMask mask{dc, {{1, c.passbandEnd, c.loss}}, {{3000, 1e5, c.attenuation}}};
         EXPECT_EQ(meetsMask(circuit, maskSamples(mask, {})), c.meets) << c.why;
+        EXPECT_EQ(meetsMask(circuit, maskSamples(mask, grid), gridSquared.data()), c.meets) << c.why;
     }
+    std::vector<double> louder = gridSquared;
+    louder[3] *= 1.001;  // 3 kHz, where the stop band's limit is met exactly
+    EXPECT_FALSE(meetsMask(circuit, maskSamples(ResponseMask{dc, {}, {{3000, 1e5, attenuation}}}, grid), louder.data()));
     // cutoffMask is that mask, from the DC level.
     EXPECT_TRUE(meetsMask(circuit, maskSamples(cutoffMask(circuit, 1, cutoff, 3000, 1e5, attenuation), {})));
     EXPECT_FALSE(meetsMask(circuit, maskSamples(cutoffMask(circuit, 1, cutoff, 3000, 1e5, attenuation + 1e-6), {})));
