@@ -1,6 +1,6 @@
 // How long the page takes to recompute the filter's analysis, in one run of headless Chromium: the
-// page's own analyse() (the WebAssembly entry, its texts in and out) for the default plot, 201
-// points with the 1,000-sample tolerance band, the median of CALLS calls after 10 to warm up, each
+// analysis module's own analyse() (the WebAssembly entry, its texts in and out) for the default plot,
+// 201 points with the 1,000-sample tolerance band, the median of CALLS calls after 10 to warm up, each
 // timed inside the page so that no round trip of the test driver is counted.
 //
 //   node bench/web_analysis.mjs [CALLS]          (tools/bench-web builds the page and runs this)
@@ -39,14 +39,14 @@ await page.goto(`http://127.0.0.1:${server.address().port}/`);
 //   name                          order  series
 const CASES = [["order 4, no series", 4, "нет"], ["order 4, E24", 4, "E24"], ["order 1, no series", 1, "нет"]];
 const results = await page.evaluate(async ({ cases, count, WARM_UP }) => {
-  const { pageCalculation } = await import("./calculation.js");
-  const calculator = await pageCalculation;
+  const { analysisModule } = await import("./analysis_module.js");
+  const analysis = await analysisModule();
   const times = {};
   for (const [name, order, series] of cases) {
     const options = { source: "0", tolerance: "", series, kind: 0, width: 640, height: 360 };
-    calculator.calculate(order, "1000", "50", "."); // the page's design, which the analysis takes
+    const design = { order, frequency: "1000", resistance: "50" }; // the page's, which the analysis calculates
     const run = () => {
-      const outcome = calculator.analyse(order, ".", options);
+      const outcome = analysis.analyse(design, ".", options);
       if (outcome.message !== undefined) throw new Error(outcome.message);
     };
     for (let call = 0; call < WARM_UP; ++call) run(); // until the engine has optimised the hot code

@@ -167,7 +167,9 @@ for (const [path, body] of [...firstVisit].sort()) {
   gzip += packed;
   console.log(`  ${path.padEnd(24)} ${String(body.length).padStart(7)} ${String(packed).padStart(7)}`);
 }
-console.log(`total: ${kib(raw)} raw, ${kib(gzip)} gzip (goal: at most 150 KiB gzip)`);
+// 180 since the page carries the designer: its module (the analysis with the synthesis) is fetched by
+// the service worker for the offline copy, so every first visit counts it.
+console.log(`total: ${kib(raw)} raw, ${kib(gzip)} gzip (goal: at most 180 KiB gzip)`);
 const pageMedian = median(pageTimes);
 const blankMedian = median(blankTimes);
 console.log(`navigation to first result: median ${pageMedian.toFixed(1)} ms over ${rounds} rounds`);

@@ -2,9 +2,8 @@
 //   - the input read as a fragment: either no link, or a link of order 1 to 4 whose texts are
 //     well-formed UTF-8 within a field's length, and which writes to a fragment that reads back the same;
 //   - the input as [order byte] FREQUENCY TAB RESISTANCE written as a link: it reads back to the same
-//     texts exactly when both are well-formed UTF-8 within a field's length (judged here character by
-//     character with the calculation's own UTF-8 decoder), and is no link otherwise.
-#include "calc/utf8.h"
+//     texts exactly when both are well-formed UTF-8 within a field's length (fuzz_input.h's fitsField),
+//     and is no link otherwise.
 #include "fuzz_input.h"
 #include "web/design_link.h"
 
@@ -18,22 +17,7 @@ namespace {
 using zvenar::fuzz::check;
 using zvenar::web::DesignLink;
 
-// Whether a text would survive a field: well-formed UTF-8 of at most kMaxFieldLength UTF-16 units.
-bool fitsField(std::string_view text) {
-    std::size_t units = 0;
-    while (!text.empty()) {
-        std::size_t length = 1;
-        while (length <= 4 && length <= text.size() && !zvenar::decodeSingleCodePoint(text.substr(0, length))) {
-            ++length;
-        }
-        if (length > 4 || length > text.size()) {
-            return false;
-        }
-        units += length == 4 ? 2 : 1;
-        text.remove_prefix(length);
-    }
-    return units <= zvenar::web::kMaxFieldLength;
-}
+bool fitsField(std::string_view text) { return zvenar::fuzz::fitsField(text, zvenar::web::kMaxFieldLength); }
 
 void checkReadBack(const DesignLink& link) {
     const std::optional<DesignLink> again = zvenar::web::readDesignLink(zvenar::web::designLinkFragment(link));

@@ -4,6 +4,7 @@
 
 #include "calc/extended_float.h"
 #include "calc/number_text.h"
+#include "calc/utf8.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -64,6 +65,24 @@ inline std::vector<std::string_view> argumentsAfter(std::string_view first, cons
         args.push_back(rest.substr(start, end - start));
     }
     return args;
+}
+
+// Whether a text would survive a field, and so a link to it: well-formed UTF-8 (judged character by
+// character with the calculation's own decoder) of at most `maxUnits` UTF-16 units.
+inline bool fitsField(std::string_view text, std::size_t maxUnits) {
+    std::size_t units = 0;
+    while (!text.empty()) {
+        std::size_t length = 1;
+        while (length <= 4 && length <= text.size() && !decodeSingleCodePoint(text.substr(0, length))) {
+            ++length;
+        }
+        if (length > 4 || length > text.size()) {
+            return false;
+        }
+        units += length == 4 ? 2 : 1;
+        text.remove_prefix(length);
+    }
+    return units <= maxUnits;
 }
 
 // A result text: it reads back (TextToNumber, never throwing here) to `stored`, the double it was

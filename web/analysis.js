@@ -4,15 +4,10 @@
 // saved as files where the desktop copies them. A change of an option analyses again (a new plot
 // kind or a new size only draws again), and an option the analysis cannot take shows the error box
 // and leaves the window as it was.
+import { analysisModule } from "./analysis_module.js";
 import { browserDecimalSymbol, pageCalculation } from "./calculation.js";
 import { openWindow, showError } from "./dialogs.js";
-
-const SVG = "http://www.w3.org/2000/svg";
-const FILE_TYPES = {
-  cir: "text/plain;charset=utf-8",
-  csv: "text/csv;charset=utf-8",
-  tsv: "text/tab-separated-values;charset=utf-8",
-};
+import { cell, filled, plotSize, saveFile, showFigures, showSvg } from "./window_parts.js";
 
 const dialog = document.getElementById("FilterResponseWindow");
 const part = (name) => document.getElementById(`FilterResponseWindow-${name}`);
@@ -26,32 +21,13 @@ const table = part("PartsTable");
 let design = null; // the page analysed: { order, frequency, resistance }
 let inForce = null; // the options' values the figures shown were made with
 let drawn = { width: 0, height: 0 };
-let savedFile = null; // the address of the last file saved
 
-// A design text with its %1, %2 ... replaced by the figures, in one pass.
-function filled(template, ...figures) {
-  return template.replace(/%(\d)/g, (_, number) => figures[number - 1]);
+async function decimalMark() {
+  return (await pageCalculation).decimalMarkOf(browserDecimalSymbol());
 }
 
-function showFigures(name, ...figures) {
-  const label = part(name);
-  label.textContent = filled(label.dataset.template, ...figures);
-}
-
-// The size the plot is drawn at: its box in the window, once the window is shown.
-function plotSize() {
-  const width = Math.round(plot.clientWidth);
-  const height = Math.round(plot.clientHeight);
-  return width > 0 && height > 0 ? { width, height } : { width: 640, height: 400 };
-}
-
-// The analysis's SVG as an element of the page. Parsed as XML, where every text of the analysis is
-// escaped character data: nothing in it can become markup or script.
 function showPlot(outcome, size) {
-  const root = new DOMParser().parseFromString(outcome.svg, "image/svg+xml").documentElement;
-  if (root.namespaceURI !== SVG || root.localName !== "svg") return;
-  plot.replaceChildren(document.importNode(root, true));
-  drawn = size;
+  if (showSvg(plot, outcome.svg)) drawn = size;
 }
 
 // The parts' table as shown, its header first, tab-separated: as the desktop copies it.
@@ -64,22 +40,10 @@ async function download(button) {
   const extension = button.dataset.extension;
   let content = tableText();
   if (extension !== "tsv") {
-    const files = (await pageCalculation).files();
+    const files = (await analysisModule()).files();
     content = extension === "cir" ? files.netlist : files.csv;
   }
-  if (savedFile) URL.revokeObjectURL(savedFile); // the browser has long taken the file before
-  savedFile = URL.createObjectURL(new Blob([content], { type: FILE_TYPES[extension] }));
-  const link = document.createElement("a");
-  link.href = savedFile;
-  link.download = `zvenar-order${design.order}.${extension}`;
-  link.click();
-}
-
-function cell(kind, text) {
-  const element = document.createElement(kind);
-  element.textContent = text;
-  if (kind === "th") element.scope = "row";
-  return element;
+  saveFile(content, extension, `zvenar-order${design.order}`);
 }
 
 function showPartsTable(parts) {
@@ -96,27 +60,31 @@ function showPartsTable(parts) {
 
 function show(outcome, size) {
   showPlot(outcome, size);
-  showFigures("DesignLabel", String(design.order), outcome.frequency, outcome.load);
-  showFigures("CutoffLabel", outcome.cutoff);
-  showFigures("StandardCutoffLabel", outcome.standardCutoff);
+  showFigures(part("DesignLabel"), String(design.order), outcome.frequency, outcome.load);
+  showFigures(part("CutoffLabel"), outcome.cutoff);
+  showFigures(part("StandardCutoffLabel"), outcome.standardCutoff);
   part("StandardCutoffLabel").hidden = outcome.standardCutoff === "";
-  showFigures("AttenuationLabel", outcome.frequency, outcome.attenuation);
-  showFigures("SpreadLabel", outcome.tolerance, outcome.cutoffLow, outcome.cutoffHigh);
+  showFigures(part("AttenuationLabel"), outcome.frequency, outcome.attenuation);
+  showFigures(part("SpreadLabel"), outcome.tolerance, outcome.cutoffLow, outcome.cutoffHigh);
   showPartsTable(outcome.parts);
 }
 
 // Analyses a design with the window's options and shows it. Resolves to the analysis, or to null when
 // the error box has shown why not and the window is as it was.
 async function analyse(page) {
-  const calculator = await pageCalculation;
-  const size = plotSize();
-  const outcome = calculator.analyse(page.order, calculator.decimalMarkOf(browserDecimalSymbol()), {
-    source: source.value,
-    tolerance: tolerance.value,
-    series: series.selectedOptions[0].textContent, // «нет», E6 ... E192: named as the window names it
-    kind: Number(plotKind.value),
-    ...size,
-  });
+  let outcome;
+  const size = plotSize(plot);
+  try {
+    outcome = (await analysisModule()).analyse(page, await decimalMark(), {
+      source: source.value,
+      tolerance: tolerance.value,
+      series: series.selectedOptions[0].textContent, // «нет», E6 ... E192: named as the window names it
+      kind: Number(plotKind.value),
+      ...size,
+    });
+  } catch (error) {
+    outcome = { message: String(error?.message ?? error) }; // the module did not load
+  }
   if (outcome.message !== undefined) {
     // The options show again what the figures shown were made with: nothing saved may describe
     // other values than the fields show.
@@ -132,11 +100,10 @@ async function analyse(page) {
 }
 
 async function redraw() {
-  const size = plotSize();
+  const size = plotSize(plot);
   if (!design || !dialog.open || (size.width === drawn.width && size.height === drawn.height)) return;
-  const calculator = await pageCalculation;
-  showPlot(calculator.plot(Number(plotKind.value), size.width, size.height,
-                           calculator.decimalMarkOf(browserDecimalSymbol())), size);
+  const analysis = await analysisModule();
+  showPlot(analysis.plot(Number(plotKind.value), size.width, size.height, await decimalMark()), size);
 }
 
 // Opens the window for a page's design, which has just calculated. When the analysis fails, the error

@@ -1,21 +1,24 @@
 // The page's way into the filter's analysis (analysis/), in the manner of calculation_entry.cpp: UTF-8
 // texts in with their lengths, the texts the dialog shows kept for zvenar_text(i). The figures are
 // the desktop window's own (analysis/report_figures.h): the page only puts them into the window
-// design's texts.
+// design's texts. In the module of the analysis and the designer (designer_entry.cpp), which the page
+// loads when one of their windows first opens; the page's first results do not wait for it.
 //
-//   zvenar_analyse(order, mark, source, length, series, length, tolerance, length, kind, width, height)
-//       Takes the page's latest calculation (zvenar_calculate, kept_designs.h), reads the source
-//       resistance and the tolerance in percent with the decimal mark (an empty tolerance text: the
-//       series' own), analyses the circuit with the standard parts of the series named ("E6" ...
-//       "E192"; none for any other text, such as «нет»), and draws the plot of the kind chosen
-//       (analysis::plotKindAt: the index in the window's list) at width x height pixels.
+//   zvenar_analyse(order, frequency, length, resistance, length, mark, source, length, series, length,
+//                  tolerance, length, kind, width, height)
+//       Calculates the page's design from its texts as zvenar_calculate does (the page has just
+//       calculated them), reads the source resistance and the tolerance in percent with the decimal
+//       mark (an empty tolerance text: the series' own), analyses the circuit with the standard parts
+//       of the series named ("E6" ... "E192"; none for any other text, such as «нет»), and draws the
+//       plot of the kind chosen (analysis::plotKindAt: the index in the window's list) at width x
+//       height pixels.
 //       Returns the number of kept texts, in the order of AnalysisText, the parts' table last, four
 //       texts a row (element, designed, standard, deviation in %), one row per element from the
 //       source side when there is a series and none without. Keeps the report for zvenar_plot and
 //       zvenar_files.
-//       When reading an option or the analysis raises, or the page has not calculated, returns -1 and
-//       keeps the error's class ("AnalysisError"; "BadOrder" for an order outside 1 to 4) and its
-//       message as the error box shows it; the report kept before stays.
+//       When the calculation, reading an option or the analysis raises, returns -1 and keeps the
+//       error's class ("AnalysisError", the calculation's own; "BadOrder" for an order outside 1 to 4)
+//       and its message as the error box shows it; the report kept before stays.
 //   zvenar_plot(kind, width, height, mark)   (kind as for zvenar_analyse)
 //       Draws the kept report again, of another kind or at another size, and keeps the texts kSvg,
 //       kPlotName and kPlotDescription (returns 3); 0 when no analysis has succeeded yet.
@@ -32,9 +35,9 @@
 #include "analysis/report.h"
 #include "analysis/report_figures.h"
 #include "calc/errors.h"
+#include "calc/ladder_design.h"
 #include "calc/ladder_order.h"
 #include "calc/number_text.h"
-#include "kept_designs.h"
 #include "kept_texts.h"
 
 #include <emscripten/emscripten.h>
@@ -117,29 +120,30 @@ analysis::FilterReport analysed(const zvenar::LadderDesign& design, char32_t mar
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, std::uint32_t decimalMark, const char* source,
-                                        std::size_t sourceLength, const char* series, std::size_t seriesLength,
-                                        const char* tolerance, std::size_t toleranceLength, int kind, double width,
-                                        double height) {
+EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, const char* frequency, std::size_t frequencyLength,
+                                        const char* resistance, std::size_t resistanceLength,
+                                        std::uint32_t decimalMark, const char* source, std::size_t sourceLength,
+                                        const char* series, std::size_t seriesLength, const char* tolerance,
+                                        std::size_t toleranceLength, int kind, double width, double height) {
     if (!zvenar::IsLadderOrder(order)) {
         zvenar::web::keepTexts({std::string(zvenar::kBadOrderClass), zvenar::withFinalFullStop(std::string(zvenar::kBadOrderMessage))});
         return -1;
     }
-    const zvenar::LadderDesign* design = zvenar::web::keptDesign(order);
-    if (design == nullptr) {
-        zvenar::web::keepTexts({analysis::AnalysisError::className(), "Страница ещё не рассчитана."});
-        return -1;
-    }
     try {
-        analysis::FilterReport report = analysed(*design, decimalMark, std::string_view(source, sourceLength),
+        zvenar::LadderDesign design = zvenar::CalculateLadderDesign(
+            order, std::string_view(frequency, frequencyLength), std::string_view(resistance, resistanceLength),
+            decimalMark);
+        analysis::FilterReport report = analysed(design, decimalMark, std::string_view(source, sourceLength),
                                                  analysis::seriesNamed(std::string_view(series, seriesLength)),
                                                  std::string_view(tolerance, toleranceLength));
         std::vector<std::string> texts = reportTexts(report, decimalMark);
         drawInto(texts, report, kind, width, height, decimalMark);
-        kept = KeptAnalysis{std::move(report), *design};
+        kept = KeptAnalysis{std::move(report), std::move(design)};
         const int count = static_cast<int>(texts.size());
         zvenar::web::keepTexts(std::move(texts));
         return count;
+    } catch (const zvenar::ECalcError& error) {
+        zvenar::web::keepTexts({error.className(), zvenar::withFinalFullStop(error.message())});
     } catch (const analysis::AnalysisError& error) {
         // The dialog speaks the page's language; zvenar-cli has its English.
         zvenar::web::keepTexts(

@@ -1,5 +1,5 @@
 // The page's frame: binds the calculate buttons, the menu and the windows, shows every failure in the
-// one error box, and keeps the address a link to the last calculated page.
+// one error box, and keeps the address a link to the last calculated page (or design, designer.js).
 import { browserDecimalSymbol, pageCalculation } from "./calculation.js";
 import { openResponseWindow } from "./analysis.js";
 import { bindWindow, openWindow, showError } from "./dialogs.js";
@@ -54,13 +54,22 @@ async function calculate(button) {
   return design;
 }
 
-// The page an address links to, opened with its texts and, when they calculate here, its results. An
-// address that is no link leaves the page as it is; a link whose texts do not calculate here (made
-// with another decimal mark) shows them without results. Neither shows the error box.
+// The designer's script, loaded when it is first needed: the page's first result does not wait for it.
+const designer = () => import("./designer.js");
+
+// The page an address links to, opened with its texts and, when they calculate here, its results; or
+// the designer with the design it links to. An address that is no link leaves the page as it is; a
+// link whose texts do not calculate here (made with another decimal mark) shows them without results.
+// Neither shows the error box.
 async function openLinkedDesign() {
   const calculator = await pageCalculation;
-  const design = calculator.readDesignLink(location.hash);
-  if (!design) return;
+  const fragment = location.hash;
+  const design = calculator.readDesignLink(fragment);
+  if (!design) {
+    // Any other fragment may link to a design of the designer, whose module reads it.
+    if (fragment.length > 1) designer().then((script) => script.openLinkedDesigner(fragment)).catch(() => {});
+    return;
+  }
   const button = document.querySelector(`button.calculate[data-order="${design.order}"]`);
   const sheet = button.closest('[role="tabpanel"]');
   tabs.select(document.getElementById(sheet.getAttribute("aria-labelledby")));
@@ -89,6 +98,8 @@ function start() {
     const design = await calculate(document.querySelector('[role="tabpanel"]:not([hidden]) button.calculate'));
     if (design) await openResponseWindow(design);
   });
+  document.getElementById("N7").addEventListener("click", () =>
+    designer().then((script) => script.openDesigner(), (error) => showError(String(error?.message ?? error))));
   openLinkedDesign();
   addEventListener("hashchange", openLinkedDesign);
   // What was pressed before this ran (index.html.in kept it), pressed now, once each.

@@ -1,16 +1,10 @@
-// The calculation and the filter's analysis, compiled from the desktop program's own sources to
-// WebAssembly, and the design links. Texts go in and come out as they are: this file does no
-// arithmetic and no number formatting.
+// The calculation, compiled from the desktop program's own sources to WebAssembly, and the pages'
+// design links. Texts go in and come out as they are: this file does no arithmetic and no number
+// formatting. (The filter's analysis and the designer are a module of their own, analysis_module.js.)
 import { DECIMAL_SYMBOLS } from "./decimal_symbols.js";
 import createCalculationModule from "./zvenar-calc.js";
 
 const ELEMENT_NAMES = ["L1", "C1", "L2", "C2"];
-// The texts of an analysis in the order analysis_entry.cpp keeps them; the parts' table follows.
-const ANALYSIS_TEXTS = ["svg", "plotName", "plotDescription", "frequency", "load", "cutoff", "standardCutoff",
-                        "attenuation", "tolerance", "cutoffLow", "cutoffHigh"];
-const PLOT_TEXTS = ANALYSIS_TEXTS.slice(0, 3);
-const PART_TEXTS = ["element", "designed", "standard", "deviation"];
-// The plots, as analysis_entry.cpp numbers them.
 
 // The module's instance in emscripten's runtime, which supplies its imports. The page starts compiling
 // the module as soon as it is parsed (index.html.in); without that, or where it failed (a host that
@@ -27,8 +21,9 @@ async function instantiate() {
   });
 }
 
-export async function loadCalculation() {
-  const module = await instantiate();
+// The ways texts cross into a module of the page (an instance of emscripten's runtime) and back: as
+// UTF-8 bytes in its memory, and as the texts its entries keep (kept_texts.h).
+export function moduleTexts(module) {
   const encoder = new TextEncoder(); // lone surrogates become U+FFFD, as any UTF-8 text would hold them
   const decoder = new TextDecoder();
 
@@ -61,6 +56,13 @@ export async function loadCalculation() {
     return Object.fromEntries(names.map((name, index) => [name, keptText(first + index)]));
   }
 
+  return { withBytes, withTexts, keptText, keptTexts };
+}
+
+export async function loadCalculation() {
+  const module = await instantiate();
+  const { withBytes, withTexts, keptText } = moduleTexts(module);
+
   return {
     // The decimal mark of a locale's number format, by the calculation's one rule for a decimal
     // symbol (exactly one character that cannot be mistaken for number syntax), "." otherwise.
@@ -84,39 +86,6 @@ export async function loadCalculation() {
         elements.push(ELEMENT_NAMES[module._zvenar_slot_element(order, slot)]);
       }
       return { texts, elements };
-    },
-
-    // The analysis of a page's latest calculation: { svg, plotName, ..., parts: [{ element, designed,
-    // standard, deviation }] } with the names of ANALYSIS_TEXTS, or { errorClass, message }. options:
-    // { source, tolerance } texts ("" tolerance: the series' own), series the name of the series chosen
-    // ("E6" ... "E192", anything else for none), kind the index of the plot chosen in the window's
-    // list, width and height of the plot in pixels.
-    analyse(order, decimalMark, options) {
-      const texts = [options.source, options.series, options.tolerance];
-      const count = withTexts(texts, ([source, series, tolerance]) =>
-        module._zvenar_analyse(order, decimalMark.codePointAt(0), ...source, ...series, ...tolerance, options.kind,
-                               options.width, options.height));
-      if (count < 0) {
-        return { errorClass: keptText(0), message: keptText(1) };
-      }
-      const outcome = keptTexts(ANALYSIS_TEXTS);
-      outcome.parts = [];
-      for (let at = ANALYSIS_TEXTS.length; at < count; at += PART_TEXTS.length) {
-        outcome.parts.push(keptTexts(PART_TEXTS, at));
-      }
-      return outcome;
-    },
-
-    // The last successful analysis drawn again: { svg, plotName, plotDescription }.
-    plot(kind, width, height, decimalMark) {
-      module._zvenar_plot(kind, width, height, decimalMark.codePointAt(0));
-      return keptTexts(PLOT_TEXTS);
-    },
-
-    // The files of the last successful analysis: { netlist, csv }.
-    files() {
-      module._zvenar_files();
-      return keptTexts(["netlist", "csv"]);
     },
 
     // The address fragment (without "#") of a link to a page's design.

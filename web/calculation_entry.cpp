@@ -4,10 +4,10 @@
 //
 //   zvenar_calculate(order, frequency, length, resistance, length, mark)
 //       CalculateLadder with the given decimal mark. Returns the number of result texts (1 to 4) and
-//       keeps them, in slot order, for zvenar_text(0..n-1), and the design for the page's analysis
-//       (kept_designs.h); or, when the calculation raises, returns -1 and keeps two
-//       texts: the error's class ("EConvertError", ...) and its message as the error box shows it
-//       (with the final full stop).
+//       keeps them, in slot order, for zvenar_text(0..n-1); or, when the calculation raises, returns
+//       -1 and keeps two texts: the error's class ("EConvertError", ...) and its message as the error
+//       box shows it (with the final full stop). The filter's analysis calculates the design again in
+//       its own module (analysis_entry.cpp), from the same texts.
 //   zvenar_slot_element(order, slot)    which element (0 L1, 1 C1, 2 L2, 3 C2) a result slot holds
 //   zvenar_text(i), zvenar_text_length(i)   the kept texts (kept_texts.h), valid until the next call
 //   zvenar_decimal_mark_of(symbol, length)  the mark a browser's decimal symbol gives
@@ -17,7 +17,6 @@
 #include "calc/ladder_design.h"
 #include "calc/ladder_order.h"
 #include "calc/number_text.h"
-#include "kept_designs.h"
 #include "kept_texts.h"
 
 #include <emscripten/emscripten.h>
@@ -45,14 +44,13 @@ EMSCRIPTEN_KEEPALIVE int zvenar_calculate(int order, const char* frequency, std:
         return -1;
     }
     try {
-        zvenar::LadderDesign design = zvenar::CalculateLadderDesign(
+        const zvenar::LadderDesign design = zvenar::CalculateLadderDesign(
             order, std::string_view(frequency, frequencyLength), std::string_view(resistance, resistanceLength),
             decimalMark);
         std::vector<std::string> texts;
         for (const zvenar::Element element : zvenar::LadderElements(order)) {
             texts.push_back(design.parts[static_cast<std::size_t>(element)].text);  // the parts go from the source
         }
-        zvenar::web::keepDesign(std::move(design));
         const int count = static_cast<int>(texts.size());
         keepTexts(std::move(texts));
         return count;

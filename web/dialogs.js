@@ -1,5 +1,6 @@
-// The modal windows: About, Help and the filter's response, opened from the menu, and the error box.
-// Escape closes each of them (the browser's own dialog behaviour); the focus returns to where it was.
+// The modal windows: About, Help, the filter's response and the designer, opened from the menu, and the
+// error box. Escape closes each of them (the browser's own dialog behaviour); the focus returns to
+// where it was.
 
 // Opens a window modally with the focus on its close button (or on the control given), every time
 // it opens.
@@ -10,16 +11,18 @@ export function openWindow(dialog, focus = dialog.querySelector("button")) {
   dialog.addEventListener("close", () => returnFocus?.focus(), { once: true });
 }
 
-// Every close button of a window closes it (every button but a download's). Tab and Shift+Tab go
-// round the window's own controls, as in a desktop dialog, instead of leaving it for the browser's
-// toolbar.
+// Every close button of a window closes it (every button but a download's and a command's, such as the
+// designer's «Рассчитать»). Tab and Shift+Tab go round the window's own controls that can take the
+// focus (shown and enabled; a box that scrolls among them), as in a desktop dialog, instead of leaving
+// it for the browser's toolbar.
 export function bindWindow(dialog) {
-  for (const button of dialog.querySelectorAll("button:not(.download)")) {
+  for (const button of dialog.querySelectorAll("button:not(.download):not(.command)")) {
     button.addEventListener("click", () => dialog.close());
   }
   dialog.addEventListener("keydown", (event) => {
     if (event.key !== "Tab") return;
-    const controls = [...dialog.querySelectorAll("a[href], button, input, select")];
+    const controls = [...dialog.querySelectorAll('a[href], button, input, select, [tabindex="0"]')]
+      .filter((control) => !control.disabled && control.checkVisibility());
     const at = controls.indexOf(document.activeElement);
     // With nothing in the window focused (a click on its text), Tab starts at the first control and
     // Shift+Tab at the last.

@@ -7,8 +7,9 @@ resources/.
 
     make_site.py --source DIR --site DIR --mailto ADDRESS --messenger TEXT
 
-The compiled calculation (zvenar-calc.js, zvenar-calc.wasm) must already be in the site folder; the
-service worker written last names a version made from the contents of every file it caches.
+The compiled modules (zvenar-calc.js and .wasm, zvenar-analysis.js and .wasm) must already be in the
+site folder; the service worker written last names a version made from the contents of every file it
+caches.
 """
 import argparse
 import base64
@@ -36,15 +37,24 @@ ELEMENT_OF_LABEL = {"L1 =": "L1", "С1 =": "C1", "L2 =": "L2", "С2 =": "C2"}
 # style.css's media queries name the same width, which the build checks.
 DESIGNED_MIN_WIDTH = 560
 
-# The response window's copy buttons as downloads: the button's text and the file's extension; the
-# description is the button's, with the words of copying replaced by those of saving.
-DOWNLOAD_OF_BUTTON = {"SpiceButton": ("Скачать для SPICE", "cir"), "TableButton": ("Скачать таблицу", "tsv"),
+# The laid-out windows' copy buttons as downloads: the button's text and the file's extension; the
+# description is the button's, with the words of copying replaced by those of saving. The designer's
+# table of elements can be selected and copied on the page as it is shown, so its button saves the
+# response as CSV instead, which the page shows no other way: its description is the response
+# window's CSV button's.
+RESPONSE_DOWNLOADS = {"SpiceButton": ("Скачать для SPICE", "cir"), "TableButton": ("Скачать таблицу", "tsv"),
                       "CsvButton": ("Скачать АЧХ (CSV)", "csv")}
+DESIGNER_DOWNLOADS = {"SpiceButton": ("Скачать для SPICE", "cir"), "TableButton": ("Скачать CSV", "csv"),
+                      "TouchstoneButton": ("Скачать Touchstone", "s2p")}
+DESIGNER_DOWNLOAD_DESCRIBED_AS = {"TableButton": "CsvButton"}  # the response window's
 COPY_WORDS = "Скопировать в буфер обмена"
 SAVE_WORDS = "Сохранить в файл"
 
-STATIC_FILES = ["analysis.js", "app.js", "calculation.js", "decimal_symbols.js", "dialogs.js", "tabs.js",
-                "style.css"]
+# The compiled modules: the calculation, which the page's first result waits for, and the analysis
+# with the designer, which a window loads when it first opens.
+MODULES = ["zvenar-calc.js", "zvenar-calc.wasm", "zvenar-analysis.js", "zvenar-analysis.wasm"]
+STATIC_FILES = ["analysis.js", "analysis_module.js", "app.js", "calculation.js", "decimal_symbols.js", "designer.js",
+                "dialogs.js", "tabs.js", "window_parts.js", "style.css"]
 
 
 def fail(message):
@@ -73,6 +83,8 @@ def children(widget):
 
 class Design:
     """One .ui file turned into markup and the CSS of its designed geometry."""
+
+    fitted = False  # see LaidOutWindow
 
     def __init__(self, path, settings):
         self.root = ET.parse(path).getroot()
@@ -304,30 +316,64 @@ class Dialog(Design):
                 f'<div class="client">\n{inner}\n</div>\n</dialog>')
 
 
-class ResponseWindow(Design):
-    """The filter's response window, which Qt lays out with layouts rather than fixed places: its widgets
-    in layout order as the page's markup (the keyboard order is the design's), its sizes and spacings
-    as CSS, the copy buttons as downloads (a page offers files where the desktop fills the clipboard)."""
+class LaidOutWindow(Design):
+    """A window that Qt lays out with layouts rather than fixed places (the filter's response, the
+    designer): its widgets in layout order as the page's markup (the keyboard order is the design's),
+    its sizes and spacings as CSS, the copy buttons as downloads (a page offers files where the desktop
+    fills the clipboard), and the rows of its forms each in an element of its own, which the page hides
+    with the field it holds.
 
-    def __init__(self, path, settings):
+    downloads: the copy buttons' texts and extensions on the page; described: descriptions taken from
+    elsewhere, by button; fitted: whether its designed geometry applies only where the screen is wide
+    enough for its panels' least widths side by side (fit_width) rather than from DESIGNED_MIN_WIDTH.
+    Narrower, a fitted window stacks its panels, its rows wrap what does not fit side by side, and its
+    plot keeps the shape of its least size (the rules of `stacked`)."""
+
+    def __init__(self, path, settings, downloads, described=None, fitted=False):
         super().__init__(path, settings)
         self.prefix = self.form.get("name") + "-"
+        self.downloads = downloads
+        self.download_descriptions = described or {}
+        self.fitted = fitted
+        self.fit_width = None  # where the designed layout applies, when fitted
+        self.stacked = []  # narrower than that
 
     # A layout's spacings as the CSS gaps of its flex box or grid.
     GAP_OF_SPACING = {"spacing": "gap", "horizontalSpacing": "column_gap", "verticalSpacing": "row_gap"}
+    # Around a window's layout: the client's padding, the room style.css keeps beside the client, the
+    # dialog's border.
+    FRAME_WIDTH = 2 * 9 + 18 + 2
 
-    def minimum_size(self, widget, selector):
+    def minimum_size(self, widget, selector, content=False):
         """A widget's minimum size where the window has its designed geometry; only what grows (a
-        horizontal stretch) takes more."""
+        horizontal stretch) takes more, in the share its stretch gives it, and what is as wide as its
+        content (a table) that width where it is wider."""
         box = prop(widget, "minimumSize")
         if box is None:
             return
         declarations = {"min_width": f"{box.findtext('size/width')}px",
                         "min_height": f"{box.findtext('size/height')}px"}
         policy = prop(widget, "sizePolicy")
-        if policy is None or policy.findtext("sizepolicy/horstretch", "0") == "0":
-            declarations["flex"] = f"0 0 {box.findtext('size/width')}px"
+        stretch = "0" if policy is None else policy.findtext("sizepolicy/horstretch", "0")
+        if stretch != "0":
+            declarations["flex"] = f"{stretch} 1 0"
+        else:
+            declarations["flex"] = "0 0 auto" if content else f"0 0 {box.findtext('size/width')}px"
         self.designed.append(self.rule(selector, **declarations))
+
+    def least_width(self, item):
+        """The least width of a layout item side by side with others: its minimum width, or its
+        layout's items' and spacings' sum across a row."""
+        widget = item.find("widget")
+        if widget is not None:
+            box = prop(widget, "minimumSize")
+            return int(box.findtext("size/width")) if box is not None else 0
+        layout = item.find("layout")
+        if layout is None or layout.get("class") != "QHBoxLayout":
+            return 0
+        items = layout.findall("item")
+        spacing = int(layout.findtext("property[@name='spacing']/number", "0"))
+        return sum(self.least_width(i) for i in items) + spacing * (len(items) - 1)
 
     def layout_markup(self, layout, depth):
         kind, name = layout.get("class"), self.id_of(layout.get("name"))
@@ -339,11 +385,38 @@ class ResponseWindow(Design):
             if pixels is not None:
                 self.css.append(self.rule(name, **{gap: f"{pixels}px"}))
         items = layout.findall("item")
-        if kind == "QFormLayout":
-            items.sort(key=lambda item: (int(item.get("row")), int(item.get("column"))))
-        inner = [self.item_markup(item, depth + 1) for item in items]
         pad = "  " * depth
+        if kind == "QHBoxLayout" and depth == 1:
+            # Stacked where a fitted window's panels do not fit side by side.
+            self.stacked.append(self.rule(name, flex_direction="column"))
+        elif kind == "QHBoxLayout":
+            # A row inside them wraps, as tall as its items, each of them as wide as it may be and at
+            # least as wide as its least size, where it has one.
+            self.stacked.append(self.rule(name, flex_wrap="wrap", flex="none"))
+            for widget in (item.find("widget") for item in items):
+                box = None if widget is None else prop(widget, "minimumSize")
+                if box is not None:
+                    selector = self.id_of(widget.get("name")) + ("-frame" if widget.get("class") == "QTableWidget" else "")
+                    self.stacked.append(self.rule(selector, flex=f"1 1 {box.findtext('size/width')}px"))
+        if kind == "QFormLayout":
+            inner = [self.form_row(row, depth + 1) for row in self.form_rows(items)]
+        else:
+            inner = [self.item_markup(item, depth + 1) for item in items]
         return f'{pad}<div id="{name}" class="{classes[kind]}">\n' + "\n".join(i for i in inner if i) + f"\n{pad}</div>"
+
+    @staticmethod
+    def form_rows(items):
+        rows = {}
+        for item in items:
+            rows.setdefault(int(item.get("row")), {})[int(item.get("column"))] = item
+        return [rows[row] for row in sorted(rows)]
+
+    def form_row(self, row, depth):
+        """One row of a form: its label and its field, or a field alone in the field's column."""
+        pad = "  " * depth
+        lone = "" if 0 in row else " field-only"
+        inner = "\n".join(self.item_markup(row[column], depth + 1) for column in sorted(row))
+        return f'{pad}<div class="form-row{lone}">\n{inner}\n{pad}</div>'
 
     def item_markup(self, item, depth):
         if item.find("spacer") is not None:  # takes the room that is left, as a layout's stretch does
@@ -361,7 +434,19 @@ class ResponseWindow(Design):
             return self.layout_markup(layout, depth)
         if kind == "PlotView":  # the page inserts the plot, an image named and described by itself
             self.minimum_size(widget, name)
+            box = prop(widget, "minimumSize")
+            if box is not None:
+                self.stacked.append(self.rule(name, aspect_ratio=f"{box.findtext('size/width')} / "
+                                                                 f"{box.findtext('size/height')}"))
             return f'{pad}<div id="{name}" class="plot"></div>'
+        if kind == "SchematicView":
+            # The page inserts the schematic at its natural size, which scrolls where it is wider than
+            # its box (a scroll area on the desktop): in the keyboard order, so that keys scroll it too.
+            # An image named and described as its scene is, once it is drawn.
+            self.minimum_size(widget, name)
+            return (f'{pad}<div id="{name}" class="schematic" role="img" tabindex="0" '
+                    f'aria-label="{html.escape(text_of(widget, "accessibleName"))}" '
+                    f'aria-describedby="{name}-description"></div><span id="{name}-description" hidden></span>')
         if kind == "QLabel":
             text = self.label_text(widget)
             buddy = prop(widget, "buddy")
@@ -383,22 +468,32 @@ class ResponseWindow(Design):
                           f'maxlength="{LINE_EDIT_MAX_LENGTH}"', f'value="{html.escape(text_of(widget, "text"))}"']
             extra = self.described(widget, attributes)
             return f'{pad}<input {" ".join(attributes)}>{extra}'
+        if kind == "QCheckBox":
+            attributes = [f'id="{name}"', 'type="checkbox"']
+            extra = self.described(widget, attributes)
+            return (f'{pad}<span class="check"><input {" ".join(attributes)}>'
+                    f'<label for="{name}">{html.escape(text_of(widget, "text"))}</label></span>{extra}')
         if kind == "QTableWidget":
             attributes = [f'id="{name}"', "hidden"]
-            for role in ("Inductor", "Capacitor"):
-                attributes.append(f'data-{role.lower()}="{html.escape(text_of(widget, "elementOf" + role))}"')
+            for role in ("Inductor", "Capacitor"):  # the row texts, where the design gives them
+                if prop(widget, "elementOf" + role) is not None:
+                    attributes.append(f'data-{role.lower()}="{html.escape(text_of(widget, "elementOf" + role))}"')
             extra = self.described(widget, attributes)
             columns = "".join(f'<th scope="col">{html.escape(column.findtext("property/string"))}</th>'
                               for column in widget.findall("column"))
-            # In a frame of its own, which scrolls sideways when the rows are wider than the window.
-            return (f'{pad}<div class="table-frame"><table {" ".join(attributes)}><thead><tr>{columns}</tr></thead>'
+            # In a frame of its own, which scrolls sideways when the rows are wider than the window. A
+            # table that scrolls in its window (one whose design keeps its scroll bars) scrolls in its
+            # frame, which then is in the keyboard order, as the desktop's table is.
+            self.minimum_size(widget, f"{name}-frame", content=True)
+            frame = f'id="{name}-frame" class="table-frame"' + (' tabindex="0"' if self.table_scrolls(widget) else "")
+            return (f'{pad}<div {frame}><table {" ".join(attributes)}><thead><tr>{columns}</tr></thead>'
                     f'<tbody></tbody></table></div>{extra}')
         if kind == "QPushButton":
             widget_name = widget.get("name")
             attributes = [f'id="{name}"']
-            if widget_name in DOWNLOAD_OF_BUTTON:
-                text, extension = DOWNLOAD_OF_BUTTON[widget_name]
-                description = text_of(widget, "accessibleDescription")
+            if widget_name in self.downloads:
+                text, extension = self.downloads[widget_name]
+                description = self.download_descriptions.get(widget_name, text_of(widget, "accessibleDescription"))
                 if not description.startswith(COPY_WORDS):
                     fail(f"{name}: its description does not begin with {COPY_WORDS!r}")
                 description = SAVE_WORDS + description[len(COPY_WORDS):]
@@ -406,30 +501,51 @@ class ResponseWindow(Design):
                                f'aria-describedby="{name}-description"']
                 return (f'{pad}<button type="button" {" ".join(attributes)}>{html.escape(text)}</button>'
                         f'<span id="{name}-description" hidden>{html.escape(description)}</span>')
+            if widget_name != "CloseButton":
+                attributes.append('class="command"')  # acts in the window, which stays open
             extra = self.described(widget, attributes)
             text = html.escape(text_of(widget, "text"))
             return f'{pad}<button type="button" {" ".join(attributes)}>{text}</button>{extra}'
         fail(f"{name}: no web form for {kind}")
 
     def tab_order(self, markup):
-        """The design's keyboard order, less the table (a page's table takes no focus), is the markup's."""
-        stops = [self.id_of(t.text) for t in self.root.findall("tabstops/tabstop")
-                 if self.form.find(f".//widget[@name='{t.text}']").get("class") != "QTableWidget"]
-        found = re.findall(r'<(?:select|input|button)\b[^>]*? id="([^"]+)"', markup)
+        """The design's keyboard order is the markup's: its controls and what else takes the focus (the
+        schematic; a table's frame where it scrolls, a table that does not taking no focus on a page)."""
+        stops = []
+        for stop in self.root.findall("tabstops/tabstop"):
+            widget = self.form.find(f".//widget[@name='{stop.text}']")
+            if widget.get("class") != "QTableWidget":
+                stops.append(self.id_of(stop.text))
+            elif self.table_scrolls(widget):
+                stops.append(self.id_of(stop.text) + "-frame")
+        found = [re.search(r' id="([^"]+)"', attributes).group(1)
+                 for tag, attributes in re.findall(r'<(select|input|button|div)\b([^>]*)>', markup)
+                 if tag != "div" or ' tabindex="0"' in attributes]
         if stops != found:
             fail(f"the designed keyboard order {stops} differs from the order of the window's controls {found}")
+
+    @staticmethod
+    def table_scrolls(widget):
+        return prop(widget, "verticalScrollBarPolicy") is None
 
     def build(self):
         name = self.form.get("name")
         box = geometry(self.form)
-        self.designed.append(self.rule(f"{name} .response-client", width=f"{box['width']}px",
-                                       height=f"{box['height']}px"))
-        inner = self.layout_markup(self.form.find("layout"), 1)
+        layout = self.form.find("layout")
+        inner = self.layout_markup(layout, 1)
         self.tab_order(inner)
+        self.designed.append(self.rule(f"{name} .layout-client", width=f"{box['width']}px",
+                                       height=f"{box['height']}px"))
+        if self.fitted:
+            spacing = int(layout.findtext("property[@name='spacing']/number", "0"))
+            items = layout.findall("item")
+            self.fit_width = (sum(self.least_width(item) for item in items) + spacing * (len(items) - 1)
+                              + self.FRAME_WIDTH)
         title = text_of(self.form, "windowTitle")
-        return (f'<dialog id="{name}" class="window response-window" aria-label="{html.escape(title)}">\n'
+        fitted = " fitted" if self.fitted else ""
+        return (f'<dialog id="{name}" class="window layout-window{fitted}" aria-label="{html.escape(title)}">\n'
                 f'<div class="titlebar" aria-hidden="true">{html.escape(title)}</div>\n'
-                f'<div class="response-client">\n{inner}\n</div>\n</dialog>')
+                f'<div class="layout-client">\n{inner}\n</div>\n</dialog>')
 
 
 def application_title(header):
@@ -567,9 +683,9 @@ def main():
     parser.add_argument("--release-date", required=True)
     args = parser.parse_args()
     source, site, web = args.source, args.site, args.source / "web"
-    for needed in ("zvenar-calc.js", "zvenar-calc.wasm"):
+    for needed in MODULES:
         if not (site / needed).exists():
-            fail(f"{site / needed} is missing: build the calculation first")
+            fail(f"{site / needed} is missing: build the modules first")
 
     pictures = copy_pictures(source, site)
     make_icons(source, site)
@@ -583,8 +699,12 @@ def main():
         for label, value in (("Label2", args.version), ("Label3", args.release_date))})
     help_window = Dialog(source / "ui" / "Unit4.ui",
                          {"Label2": args.messenger, "Label4": args.mailto, "mailto": args.mailto})
-    response = ResponseWindow(source / "ui" / "FilterResponseWindow.ui", {})
-    about_markup, help_markup, response_markup = about.build(), help_window.build(), response.build()
+    response = LaidOutWindow(source / "ui" / "FilterResponseWindow.ui", {}, RESPONSE_DOWNLOADS)
+    described = {button: text_of(response.form.find(f".//widget[@name='{other}']"), "accessibleDescription")
+                 for button, other in DESIGNER_DOWNLOAD_DESCRIBED_AS.items()}
+    designer = LaidOutWindow(source / "ui" / "FilterDesignWindow.ui", {}, DESIGNER_DOWNLOADS, described, fitted=True)
+    about_markup, help_markup = about.build(), help_window.build()
+    response_markup, designer_markup = response.build(), designer.build()
     title = application_title(source / "ui" / "error_display.h")
     description = text_of(help_window.form.find(".//widget[@name='Label1']"), "text")
 
@@ -599,6 +719,7 @@ def main():
         "@ABOUT@": about_markup,
         "@HELP@": help_markup,
         "@RESPONSE@": response_markup,
+        "@DESIGNER@": designer_markup,
     }
     text = (web / "index.html.in").read_text(encoding="utf-8")
     for key, value in replacements.items():
@@ -606,13 +727,22 @@ def main():
             fail(f"index.html.in has no {key}")
         text = text.replace(key, value)
     (site / "index.html").write_text(with_inline_script_hashes(text), encoding="utf-8")
-    designs = (main_window, about, help_window, response)
+    designs = (main_window, about, help_window, response, designer)
     css = ["/* Generated from the window designs. Fonts and colours: */"]
     css += [rule for design in designs for rule in design.css]
     css.append("/* The designed places and sizes, where the screen is wide enough to show them: */")
     css.append(f"@media (min-width: {DESIGNED_MIN_WIDTH}px) {{")
-    css += [f"  {rule}" for design in designs for rule in design.designed]
+    css += [f"  {rule}" for design in designs if not design.fitted for rule in design.designed]
     css.append("}")
+    for design in designs:
+        if design.fitted:
+            css.append(f"/* {design.form.get('name')}: its panels' least widths side by side, and its frame */")
+            css.append(f"@media (min-width: {design.fit_width}px) {{")
+            css += [f"  {rule}" for rule in design.designed]
+            css.append("}")
+            css.append(f"@media (max-width: {design.fit_width - 1}px) {{")
+            css += [f"  {rule}" for rule in design.stacked]
+            css.append("}")
     css.append("/* On narrow screens the parts of a page stack; fields sit on rows of label, field, unit: */")
     css.append(f"@media (max-width: {DESIGNED_MIN_WIDTH - 1}px) {{")
     css += [f"  {rule}" for design in designs for rule in design.narrow]

@@ -2,7 +2,7 @@
 // width.
 import AxeBuilder from "@axe-core/playwright";
 import { expect, test } from "@playwright/test";
-import { MainWindow, ResponseWindow } from "./zvenar.js";
+import { DesignerWindow, MainWindow, ResponseWindow } from "./zvenar.js";
 
 async function expectNoViolations(page, where) {
   const { violations } = await new AxeBuilder({ page }).analyze();
@@ -37,5 +37,17 @@ for (const [width, height] of [[800, 600], [360, 740]]) {
     await expect(response.table()).toBeVisible();
     await expect(response.plot()).toBeVisible();
     await expectNoViolations(page, "Характеристика фильтра");
+    await page.keyboard.press("Escape");
+    // The designer with every part it shows: the circuit, the plot with its mask, the figures with
+    // the yield, the table with the standard values.
+    const designer = new DesignerWindow(page);
+    await designer.open();
+    await designer.choice("Аппроксимация").selectOption("Эллиптический");
+    await designer.choice("Тип фильтра").selectOption("Полосовой");
+    await designer.choice("Ряд номиналов").selectOption("E24");
+    await designer.calculateButton().click();
+    await expect(designer.line("Годных")).toBeVisible();
+    await expect(designer.table().locator("tbody tr")).toHaveCount(14);
+    await expectNoViolations(page, "Синтез фильтра");
   });
 }

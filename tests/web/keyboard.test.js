@@ -15,11 +15,11 @@ test("a whole calculation from the keyboard", async ({ page }) => {
   const window = new MainWindow(page);
   await window.open();
   const order = [];
-  for (let i = 0; i < 4; ++i) {
+  for (let i = 0; i < 5; ++i) {
     await page.keyboard.press("Tab");
     order.push(await focusedName(page));
   }
-  expect(order).toEqual(["О программе", "Справка", "Характеристика", "I порядка"]);
+  expect(order).toEqual(["О программе", "Справка", "Характеристика", "Синтез фильтра", "I порядка"]);
 
   // Arrow keys move between the tabs and show their pages; Home and End jump.
   await page.keyboard.press("ArrowRight");

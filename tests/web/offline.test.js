@@ -1,4 +1,5 @@
-// Offline and updates: after one visit the page loads, calculates and analyses with the server gone; a
+// Offline and updates: after one visit the page loads, calculates, analyses and designs with the server
+// gone (the modules of the analysis and the designer, which no page of the first visit loaded, too); a
 // new site reaches a returning visitor on the next load, and the offline copy becomes the new site's
 // files, every one. Each test serves its own copy of the site, so that it can stop the server or change
 // the files.
@@ -9,7 +10,7 @@ import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync,
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { MainWindow, VERSION } from "./zvenar.js";
+import { DesignerWindow, MainWindow, VERSION } from "./zvenar.js";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 
@@ -101,6 +102,10 @@ test("after one visit the page works with the network gone", async ({ page }) =>
     await page.getByRole("button", { name: "Характеристика" }).click();
     const response = page.getByRole("dialog", { name: "Характеристика фильтра" });
     await expect(response.getByRole("img")).toBeVisible();
+    await page.keyboard.press("Escape");
+    const designer = new DesignerWindow(page);
+    await designer.open();
+    await expect(designer.plot()).toBeVisible();
     await page.keyboard.press("Escape");
     await page.getByRole("button", { name: "Справка" }).click();
     await expect(page.getByRole("dialog", { name: "Справка" })).toBeVisible();

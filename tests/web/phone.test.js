@@ -1,7 +1,7 @@
 // On a 360-pixel phone screen everything fits without sideways scrolling, the text is readable and each
 // control of the window is large enough to tap; on a high-density screen the pictures come sharp.
 import { expect, test } from "@playwright/test";
-import { MainWindow, ResponseWindow } from "./zvenar.js";
+import { DesignerWindow, MainWindow, ResponseWindow } from "./zvenar.js";
 
 test.use({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 
@@ -64,4 +64,48 @@ test("the response window fits, reads and taps, its plot within the screen's wid
     expect(box.x + box.width).toBeLessThanOrEqual(360);
     expect(await control.evaluate((e) => parseFloat(getComputedStyle(e).fontSize))).toBeGreaterThanOrEqual(16);
   }
+});
+
+test("the designer's every control can be reached, read and tapped, its circuit scrolled", async ({ page }) => {
+  await new MainWindow(page).open();
+  const designer = new DesignerWindow(page);
+  await designer.open();
+  await designer.choice("Ряд номиналов").selectOption("E24");
+  await expect(designer.table().locator("th", { hasText: "Номинал" })).toBeVisible();
+  const dialog = await designer.dialog.boundingBox();
+  expect(dialog.x).toBeGreaterThanOrEqual(0);
+  expect(dialog.x + dialog.width).toBeLessThanOrEqual(360);
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+  // Each control shown, scrolled to within the dialog: on the screen, large enough to tap, its text
+  // readable; a check box by its label, which takes the tap too.
+  for (const control of await designer.dialog.locator("input, select, button").all()) {
+    if (!(await control.isVisible())) continue;
+    const what = await control.evaluate((e) => e.outerHTML.slice(0, 80));
+    await control.scrollIntoViewIfNeeded();
+    const target = (await control.getAttribute("type")) === "checkbox" ? control.locator("xpath=..") : control;
+    const box = await target.boundingBox();
+    expect(box.height, what).toBeGreaterThanOrEqual(44);
+    expect(box.x, what).toBeGreaterThanOrEqual(0);
+    expect(box.x + box.width, what).toBeLessThanOrEqual(360);
+    expect(box.y, what).toBeGreaterThanOrEqual(0);
+    expect(box.y + box.height, what).toBeLessThanOrEqual(740);
+    expect(await target.evaluate((e) => parseFloat(getComputedStyle(e).fontSize)), what).toBeGreaterThanOrEqual(16);
+  }
+  // The plot and the table within the screen's width, the plot drawn for its box; the circuit at its
+  // natural size, wider than the screen, scrolls sideways in its box.
+  for (const part of [designer.plot(), designer.table()]) {
+    const box = await part.boundingBox();
+    expect(box.x + box.width).toBeLessThanOrEqual(360);
+  }
+  const plot = await designer.plot().boundingBox();
+  expect(Number(await designer.plot().getAttribute("width"))).toBeCloseTo(plot.width, 0);
+  const schematic = designer.schematic();
+  const { clientWidth, scrollWidth } = await schematic.evaluate((box) => ({ clientWidth: box.clientWidth,
+                                                                            scrollWidth: box.scrollWidth }));
+  expect(scrollWidth).toBeGreaterThan(clientWidth);
+  await schematic.focus();
+  await page.keyboard.press("ArrowRight");
+  await expect.poll(() => schematic.evaluate((box) => box.scrollLeft)).toBeGreaterThan(0);
+  expect(await schematic.locator("text").first().evaluate((text) => parseFloat(getComputedStyle(text).fontSize)))
+    .toBeGreaterThanOrEqual(11);
 });

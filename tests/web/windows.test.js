@@ -60,5 +60,5 @@ test("the window's title and the menu", async ({ page }) => {
   await new MainWindow(page).open();
   await expect(page).toHaveTitle(`Звенар ${VERSION}`);
   await expect(page.getByRole("navigation", { name: "Меню" }).getByRole("button")).toHaveText(
-    ["О программе", "Справка", "Характеристика"]);
+    ["О программе", "Справка", "Характеристика", "Синтез фильтра"]);
 });

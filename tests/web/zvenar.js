@@ -124,3 +124,77 @@ export class ResponseWindow {
     await expect(this.dialog).toBeVisible();
   }
 }
+
+// The designer («Синтез фильтра») as a user finds it.
+export class DesignerWindow {
+  constructor(page) {
+    this.page = page;
+    this.dialog = page.getByRole("dialog", { name: "Синтез фильтра" });
+  }
+
+  menuButton() {
+    return this.page.getByRole("navigation", { name: "Меню" }).getByRole("button", { name: "Синтез фильтра" });
+  }
+
+  // A text field, list or check box by its accessible name.
+  field(name) {
+    return this.dialog.getByRole("textbox", { name, exact: true });
+  }
+
+  choice(name) {
+    return this.dialog.getByRole("combobox", { name, exact: true });
+  }
+
+  check(name) {
+    return this.dialog.getByRole("checkbox", { name, exact: true });
+  }
+
+  calculateButton() {
+    return this.dialog.getByRole("button", { name: "Рассчитать" });
+  }
+
+  plot() {
+    return this.dialog.getByRole("img", { name: /^График/ });
+  }
+
+  schematic() {
+    return this.dialog.getByRole("img", { name: "Схема фильтра" });
+  }
+
+  table() {
+    return this.dialog.getByRole("table", { name: "Элементы фильтра" });
+  }
+
+  // The line of figures that begins with the given words.
+  line(start) {
+    return this.dialog.getByRole("paragraph").filter({ hasText: new RegExp(`^${start}`) });
+  }
+
+  // The table's rows as arrays of the texts of their shown cells, without the header row.
+  async rows() {
+    return this.table().locator("tbody tr").evaluateAll((rows) =>
+      rows.map((row) => [...row.cells].filter((cell) => cell.checkVisibility()).map((cell) => cell.textContent)));
+  }
+
+  // The accessible names of the text fields shown, top to bottom.
+  async shownFields() {
+    return this.dialog.getByRole("textbox").evaluateAll((fields) =>
+      fields.filter((field) => field.checkVisibility()).map((field) => field.getAttribute("aria-label")));
+  }
+
+  // Opened from the menu, with the design of its fields calculated (or kept from before).
+  async open() {
+    await this.menuButton().click();
+    await expect(this.dialog).toBeVisible();
+    await expect(this.table()).toBeVisible();
+  }
+
+  // The text of the file a download button saves, and its name.
+  async download(name) {
+    const [file] = await Promise.all([this.page.waitForEvent("download"),
+                                      this.dialog.getByRole("button", { name }).click()]);
+    const chunks = [];
+    for await (const chunk of await file.createReadStream()) chunks.push(chunk);
+    return { name: file.suggestedFilename(), text: Buffer.concat(chunks).toString("utf8") };
+  }
+}

@@ -1,7 +1,9 @@
 // Screenshots of the web page for README.md and docs/web.md, from headless Chromium: page 4 calculated at desktop
 // width and at phone width (both at twice the pixel density, as most screens today), the error box,
 // and the filter's response window with the E24 parts at both widths, and at desktop width for designs of
-// a millihertz and of a terahertz (typed with the Russian decimal comma, as the page reads it here).
+// a millihertz and of a terahertz (typed with the Russian decimal comma, as the page reads it here); the
+// designer with an elliptic low-pass and a Chebyshev band-pass (the desktop's screenshots' designs) at
+// both widths, on a phone scrolled to what it designed.
 //   node tools/web/screenshots.mjs URL FOLDER      (tools/screenshots-web serves the page and runs this)
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -10,7 +12,7 @@ import { fileURLToPath } from "node:url";
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const { chromium, expect } = createRequire(join(root, "tests/web/package.json"))("@playwright/test");
 const { chromiumLaunch } = await import(join(root, "tests/web/playwright.config.js"));
-const { MainWindow } = await import(join(root, "tests/web/zvenar.js"));
+const { DesignerWindow, MainWindow } = await import(join(root, "tests/web/zvenar.js"));
 const [url, folder] = process.argv.slice(2);
 
 const browser = await chromium.launch(chromiumLaunch);
@@ -45,5 +47,25 @@ for (const [name, viewport, frequency] of [["web-analysis-desktop", { width: 960
     await expect(dialog.getByRole("table", { name: "Номиналы элементов" })).toBeVisible();
     await expect(dialog.getByRole("img")).toBeVisible();
   }, frequency);
+}
+//   name                          viewport                        approximation    type
+for (const [name, viewport, approximation, type] of [
+  ["web-design-elliptic", { width: 1240, height: 760 }, "Эллиптический", "ФНЧ"],
+  ["web-design-elliptic-phone", { width: 360, height: 740 }, "Эллиптический", "ФНЧ"],
+  ["web-design-bandpass", { width: 1240, height: 760 }, "Чебышев", "Полосовой"],
+  ["web-design-bandpass-phone", { width: 360, height: 740 }, "Чебышев", "Полосовой"]]) {
+  await shoot(name, viewport, async (window) => {
+    const designer = new DesignerWindow(window.page);
+    await designer.open();
+    await designer.choice("Аппроксимация").selectOption(approximation);
+    await designer.choice("Тип фильтра").selectOption(type);
+    await designer.calculateButton().click();
+    await window.page.mouse.move(0, 0); // nothing shown as hovered
+    await expect(designer.line("Порядок фильтра")).toBeVisible();
+    await expect(designer.plot()).toBeVisible();
+    if (viewport.width < 560) {
+      await designer.line("Порядок фильтра").evaluate((line) => line.scrollIntoView({ block: "start" }));
+    }
+  });
 }
 await browser.close();
