@@ -39,6 +39,7 @@
 #include "calc/ladder_order.h"
 #include "calc/number_text.h"
 #include "kept_texts.h"
+#include "plot_texts.h"
 
 #include <emscripten/emscripten.h>
 
@@ -55,19 +56,17 @@ namespace {
 namespace analysis = zvenar::analysis;
 
 // The kept texts of a successful analysis, by index; calculation.js reads them by the same numbers.
+// After the plot's three (plot_texts.h).
 enum AnalysisText {
-    kSvg,              // the plot: an SVG document whose every text is escaped
-    kPlotName,         // the plot's accessible name and description
-    kPlotDescription,
-    kFrequency,        // the design: its frequency in Hz and its load in ohms
+    kFrequency = zvenar::web::kPlotTexts,  // the design: its frequency in Hz and its load in ohms
     kLoad,
-    kCutoff,           // the -3 dB frequency of the designed parts, Hz
-    kStandardCutoff,   // that of the standard parts, Hz (empty without a series)
-    kAttenuation,      // the attenuation at the entered frequency, dB (positive: the level falls)
-    kTolerance,        // the tolerance in percent the spread was computed with
-    kCutoffLow,        // the 5th and the 95th percentile of the -3 dB frequency, Hz
+    kCutoff,          // the -3 dB frequency of the designed parts, Hz
+    kStandardCutoff,  // that of the standard parts, Hz (empty without a series)
+    kAttenuation,     // the attenuation at the entered frequency, dB (positive: the level falls)
+    kTolerance,       // the tolerance in percent the spread was computed with
+    kCutoffLow,       // the 5th and the 95th percentile of the -3 dB frequency, Hz
     kCutoffHigh,
-    kFirstPart,        // the parts' table, four texts a row
+    kFirstPart,  // the parts' table, four texts a row
 };
 
 // The last successful analysis, and the design it analysed, whose texts its netlist names.
@@ -76,14 +75,6 @@ struct KeptAnalysis {
     zvenar::LadderDesign design;
 };
 std::optional<KeptAnalysis> kept;
-
-void drawInto(std::vector<std::string>& texts, const analysis::FilterReport& report, int kind, double width,
-              double height, char32_t mark) {
-    analysis::PlotScene scene = analysis::drawPlot(report, analysis::plotKindAt(kind), width, height, mark);
-    texts[kSvg] = analysis::svgOf(scene);
-    texts[kPlotName] = std::move(scene.name);
-    texts[kPlotDescription] = std::move(scene.description);
-}
 
 std::vector<std::string> reportTexts(const analysis::FilterReport& report, char32_t mark) {
     analysis::ReportFigures figures = analysis::reportFigures(report, mark);
@@ -111,8 +102,8 @@ analysis::FilterReport analysed(const zvenar::LadderDesign& design, char32_t mar
     if (!tolerance.empty()) {
         options.tolerancePercent = analysis::readOptionNumber(analysis::OptionField::TolerancePercent, tolerance, mark);
     }
-    const analysis::LadderCircuit circuit = analysis::ladderCircuitOf(
-        design, analysis::readOptionNumber(analysis::OptionField::SourceOhms, source, mark));
+    const analysis::LadderCircuit circuit =
+        analysis::ladderCircuitOf(design, analysis::readOptionNumber(analysis::OptionField::SourceOhms, source, mark));
     return analysis::analyseFilter(circuit, options);
 }
 
@@ -121,23 +112,24 @@ analysis::FilterReport analysed(const zvenar::LadderDesign& design, char32_t mar
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, const char* frequency, std::size_t frequencyLength,
-                                        const char* resistance, std::size_t resistanceLength,
-                                        std::uint32_t decimalMark, const char* source, std::size_t sourceLength,
-                                        const char* series, std::size_t seriesLength, const char* tolerance,
-                                        std::size_t toleranceLength, int kind, double width, double height) {
+                                        const char* resistance, std::size_t resistanceLength, std::uint32_t decimalMark,
+                                        const char* source, std::size_t sourceLength, const char* series,
+                                        std::size_t seriesLength, const char* tolerance, std::size_t toleranceLength,
+                                        int kind, double width, double height) {
     if (!zvenar::IsLadderOrder(order)) {
-        zvenar::web::keepTexts({std::string(zvenar::kBadOrderClass), zvenar::withFinalFullStop(std::string(zvenar::kBadOrderMessage))});
+        zvenar::web::keepTexts(
+            {std::string(zvenar::kBadOrderClass), zvenar::withFinalFullStop(std::string(zvenar::kBadOrderMessage))});
         return -1;
     }
     try {
-        zvenar::LadderDesign design = zvenar::CalculateLadderDesign(
-            order, std::string_view(frequency, frequencyLength), std::string_view(resistance, resistanceLength),
-            decimalMark);
+        zvenar::LadderDesign design =
+            zvenar::CalculateLadderDesign(order, std::string_view(frequency, frequencyLength),
+                                          std::string_view(resistance, resistanceLength), decimalMark);
         analysis::FilterReport report = analysed(design, decimalMark, std::string_view(source, sourceLength),
                                                  analysis::seriesNamed(std::string_view(series, seriesLength)),
                                                  std::string_view(tolerance, toleranceLength));
         std::vector<std::string> texts = reportTexts(report, decimalMark);
-        drawInto(texts, report, kind, width, height, decimalMark);
+        zvenar::web::drawPlotInto(texts, report, kind, width, height, decimalMark);
         kept = KeptAnalysis{std::move(report), std::move(design)};
         const int count = static_cast<int>(texts.size());
         zvenar::web::keepTexts(std::move(texts));
@@ -154,10 +146,10 @@ EMSCRIPTEN_KEEPALIVE int zvenar_analyse(int order, const char* frequency, std::s
 
 EMSCRIPTEN_KEEPALIVE int zvenar_plot(int kind, double width, double height, std::uint32_t decimalMark) {
     if (!kept) return 0;
-    std::vector<std::string> texts(kPlotDescription + 1);
-    drawInto(texts, kept->report, kind, width, height, decimalMark);
+    std::vector<std::string> texts(zvenar::web::kPlotTexts);
+    zvenar::web::drawPlotInto(texts, kept->report, kind, width, height, decimalMark);
     zvenar::web::keepTexts(std::move(texts));
-    return kPlotDescription + 1;
+    return zvenar::web::kPlotTexts;
 }
 
 EMSCRIPTEN_KEEPALIVE int zvenar_files() {
@@ -166,8 +158,8 @@ EMSCRIPTEN_KEEPALIVE int zvenar_files() {
     const zvenar::LadderDesign& design = kept->design;
     const analysis::NetlistTitle title{design.order, design.frequencyText, design.resistanceText,
                                        report.options.series};
-    zvenar::web::keepTexts({analysis::spiceNetlist(report.nominal(), title),
-                            analysis::responseCsv(report.nominalResponse())});
+    zvenar::web::keepTexts(
+        {analysis::spiceNetlist(report.nominal(), title), analysis::responseCsv(report.nominalResponse())});
     return 2;
 }
 

@@ -48,6 +48,7 @@
 #include "calc/errors.h"
 #include "designer_link.h"
 #include "kept_texts.h"
+#include "plot_texts.h"
 #include "synthesis/design_error.h"
 #include "synthesis/design_figures.h"
 #include "synthesis/design_form.h"
@@ -68,32 +69,30 @@ namespace analysis = zvenar::analysis;
 namespace synthesis = zvenar::synthesis;
 
 // The kept texts of a design, by index; designer.js reads them by the same numbers.
+// After the plot's three (plot_texts.h).
 enum DesignText {
-    kSvg,                    // the plot: an SVG document whose every text is escaped
-    kPlotName,               // its accessible name and description
-    kPlotDescription,
-    kSchematicSvg,           // the schematic at its natural size, the same way
+    kSchematicSvg = zvenar::web::kPlotTexts,  // the schematic at its natural size, as the plot is
     kSchematicName,
     kSchematicDescription,
-    kOrder,                  // the figures (DesignFigures)
+    kOrder,  // the figures (DesignFigures)
     kStopband,
     kDeviation,
     kTolerance,
     kMaskYield,
-    kFirstElement,           // four texts an element
+    kFirstElement,  // four texts an element
 };
 
 // The kept texts of a link read, by index.
 enum LinkText {
-    kApproximationChoice,    // indices in the window design's lists, as decimal digits
+    kApproximationChoice,  // indices in the window design's lists, as decimal digits
     kTypeChoice,
-    kFindOrder,              // "1" or "0"
+    kFindOrder,  // "1" or "0"
     kFirstChoice,
     kEqualTerminations,
     kPlotChoice,
-    kSeriesName,             // "E24", empty for none
+    kSeriesName,  // "E24", empty for none
     kToleranceText,
-    kFirstField,             // the texts of the DesignFields, empty for one the link does not give
+    kFirstField,  // the texts of the DesignFields, empty for one the link does not give
 };
 
 constexpr int kToleranceField = 11;
@@ -131,23 +130,16 @@ analysis::AnalysisOptions formOptions(char32_t mark, bool seriesTolerance = fals
     analysis::AnalysisOptions options;
     options.series = analysis::seriesNamed(seriesText);
     if (!seriesTolerance) {
-        options.tolerancePercent = analysis::readOptionNumber(analysis::OptionField::TolerancePercent, toleranceText, mark);
+        options.tolerancePercent =
+            analysis::readOptionNumber(analysis::OptionField::TolerancePercent, toleranceText, mark);
     }
     return options;
-}
-
-void drawInto(std::vector<std::string>& texts, const analysis::FilterReport& report, int kind, double width,
-              double height, char32_t mark) {
-    analysis::PlotScene scene = analysis::drawPlot(report, analysis::plotKindAt(kind), width, height, mark);
-    texts[kSvg] = analysis::svgOf(scene);
-    texts[kPlotName] = std::move(scene.name);
-    texts[kPlotDescription] = std::move(scene.description);
 }
 
 std::vector<std::string> designTexts(const KeptDesign& design, int kind, double width, double height, char32_t mark) {
     synthesis::DesignFigures figures = synthesis::designFigures(design.design, design.report, mark);
     std::vector<std::string> texts(kFirstElement);
-    drawInto(texts, design.report, kind, width, height, mark);
+    zvenar::web::drawPlotInto(texts, design.report, kind, width, height, mark);
     analysis::PlotScene schematic = analysis::drawSchematic(design.design.design.circuit, mark);
     texts[kSchematicSvg] = analysis::svgOf(schematic);
     texts[kSchematicName] = std::move(schematic.name);
@@ -245,10 +237,10 @@ EMSCRIPTEN_KEEPALIVE int zvenar_form_analyse(std::uint32_t decimalMark, int kind
 
 EMSCRIPTEN_KEEPALIVE int zvenar_form_plot(int kind, double width, double height, std::uint32_t decimalMark) {
     if (!kept) return 0;
-    std::vector<std::string> texts(kPlotDescription + 1);
-    drawInto(texts, kept->report, kind, width, height, decimalMark);
+    std::vector<std::string> texts(zvenar::web::kPlotTexts);
+    zvenar::web::drawPlotInto(texts, kept->report, kind, width, height, decimalMark);
     zvenar::web::keepTexts(std::move(texts));
-    return kPlotDescription + 1;
+    return zvenar::web::kPlotTexts;
 }
 
 EMSCRIPTEN_KEEPALIVE int zvenar_form_link(int kind) {
@@ -288,7 +280,8 @@ EMSCRIPTEN_KEEPALIVE int zvenar_read_form_link(const char* fragment, std::size_t
     if (link->series) texts[kSeriesName] = analysis::seriesName(*link->series);
     texts[kToleranceText] = std::move(link->tolerance);
     for (int field = 0; field < kToleranceField; ++field) {
-        texts.push_back(std::move(linked.*zvenar::web::designer_detail::textOf(static_cast<synthesis::DesignField>(field))));
+        texts.push_back(
+            std::move(linked.*zvenar::web::designer_detail::textOf(static_cast<synthesis::DesignField>(field))));
     }
     const int count = static_cast<int>(texts.size());
     zvenar::web::keepTexts(std::move(texts));
