@@ -66,14 +66,15 @@ std::string significantText(double value, int digits, char32_t decimalMark) {
 
 std::string prefixedText(double value, int digits, char32_t decimalMark, std::string_view unit, int lowest,
                          int highest) {
-    static constexpr std::array<const char*, 10> kPrefixes = {"ф", "п", "н", "мк", "м", "", "к", "М", "Г", "Т"};
-    constexpr int kFirst = -5;
+    static constexpr std::array<const char*, 13> kPrefixes = {"и", "з", "а", "ф", "п", "н", "мк",
+                                                              "м", "",  "к", "М", "Г", "Т"};
+    constexpr int kFirst = -8;
     const std::string unitText(unit);
     if (!std::isfinite(value) || value == 0) return significantText(value, digits, decimalMark) + " " + unitText;
     // The prefix follows the rounded number, so that 999.9996 Hz to 6 digits reads "1 кГц".
     const Rounded number = rounded(value, digits);
     const int thousands = number.exponent >= 0 ? number.exponent / 3 : -((2 - number.exponent) / 3);
-    const int prefix = std::clamp(thousands, std::max(lowest, kFirst), std::min(highest, kFirst + 9));
+    const int prefix = std::clamp(thousands, std::max(lowest, kFirst), std::min(highest, kFirst + 12));
     return placed(number, number.exponent - 3 * prefix, encodeUtf8(decimalMark)) + " " +
            kPrefixes[static_cast<std::size_t>(prefix - kFirst)] + unitText;
 }

@@ -17,7 +17,7 @@ std::string exactText(double value);
 std::string significantText(double value, int digits, char32_t decimalMark);
 
 // A quantity as people read it: `digits` significant digits, a space and the SI prefix (a power of
-// 1000 from `lowest` to `highest`, each from -5 for ф to 4 for Т) with the unit, the prefix chosen
+// 1000 from `lowest` to `highest`, each from -8 for и (10^-24) to 4 for Т) with the unit, the prefix chosen
 // for the rounded number, so that it lies from 1 to below 1000; beyond the range, the nearest prefix
 // of the range ("0,01 мГц"). Zero and non-finite values are written without a prefix ("0 Гц").
 std::string prefixedText(double value, int digits, char32_t decimalMark, std::string_view unit, int lowest,

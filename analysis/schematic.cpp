@@ -255,7 +255,7 @@ struct Column {
 }  // namespace
 
 std::string partValueText(const CircuitPart& part, char32_t decimalMark) {
-    return prefixedText(part.value, kDigits, decimalMark, part.kind == PartKind::Inductor ? "Гн" : "Ф", -5, 3);
+    return prefixedText(part.value, kDigits, decimalMark, part.kind == PartKind::Inductor ? "Гн" : "Ф", -8, 3);
 }
 
 std::string resistanceText(double ohms, char32_t decimalMark) {

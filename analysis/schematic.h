@@ -11,7 +11,7 @@
 namespace zvenar::analysis {
 
 // A part's value with its SI prefix and unit, 5 significant digits, the number from 1 to below 1000
-// where the prefixes from ф to Г reach: "1,2566 мкГн", "470 пФ", "2 Гн".
+// where the prefixes from и (10^-24) to Г reach: "1,2566 мкГн", "470 пФ", "2 Гн".
 std::string partValueText(const CircuitPart& part, char32_t decimalMark);
 // A resistance the same way, from мОм to ГОм: "50 Ом", "1,5 кОм".
 std::string resistanceText(double ohms, char32_t decimalMark);

@@ -36,8 +36,10 @@ TEST(PartValueTextTest, PrefixesDigitsAndMark) {
         {PartKind::Inductor, 999.9996, U',', "1 кГн"},
         {PartKind::Inductor, 1e6, U',', "1 МГн"},
         {PartKind::Capacitor, 1e-15, U',', "1 фФ"},
-        {PartKind::Capacitor, 1.5e-18, U',', "0,0015 фФ"},  // below the smallest prefix
-        {PartKind::Inductor, 2.5e12, U',', "2500 ГГн"},     // above the largest
+        {PartKind::Capacitor, 1.5e-18, U',', "1,5 аФ"},
+        {PartKind::Capacitor, 2.5752e-22, U',', "257,52 иФ"},  // 1 THz behind 1 GOhm
+        {PartKind::Capacitor, 1.5e-27, U',', "0,0015 иФ"},     // below the smallest prefix
+        {PartKind::Inductor, 2.5e12, U',', "2500 ГГн"},        // above the largest
         {PartKind::Inductor, 1.25664e-6, U'.', "1.2566 мкГн"},
     };
     for (const auto& c : cases) {
