@@ -302,6 +302,7 @@ private Q_SLOTS:
         openWindow();
         const QStringList values = tableColumn(1);
         const std::string schematic = control<SchematicView>("Schematic")->scene().description;
+        const QString netlist = clipboardAfter("SpiceButton");
         type(qPrintable(field), text);
         QTest::keyClick(control<QLineEdit>(qPrintable(field)), Qt::Key_Return);
         QCOMPARE(recordedErrors().size(), 1);
@@ -309,6 +310,7 @@ private Q_SLOTS:
         QCOMPARE(tableColumn(1), values);
         QCOMPARE(control<SchematicView>("Schematic")->scene().description, schematic);
         QCOMPARE(control<QLineEdit>(qPrintable(field))->text(), text);  // kept to be mended
+        QCOMPARE(clipboardAfter("SpiceButton"), netlist);  // the copy is still the design in force's
     }
 
     void standardPartsAndTheTableCopy() {
