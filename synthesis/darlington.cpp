@@ -1,5 +1,6 @@
 #include "darlington.h"
 
+#include "analysis/number_format.h"
 #include "design_error.h"
 
 #include <cmath>
@@ -134,9 +135,11 @@ PrototypeLadder ladderIntoLoad(const Polynomial& e, const Polynomial& f, double 
     if (!(std::fabs(ladder.loadOhms - loadRatio) <= 1e-9 * loadRatio)) {
         throw DesignError(DesignError::Fault::NoDesign,
                           "The ladder's synthesis lost its digits: its load came out at " +
-                              std::to_string(ladder.loadOhms) + " ohms for " + std::to_string(loadRatio),
-                          "Синтез схемы потерял точность: её нагрузка вышла " + std::to_string(ladder.loadOhms) +
-                              " Ом вместо " + std::to_string(loadRatio));
+                              analysis::significantText(ladder.loadOhms, 6, U'.') + " ohms for " +
+                              analysis::significantText(loadRatio, 6, U'.'),
+                          "Синтез схемы потерял точность: её нагрузка вышла " +
+                              analysis::significantText(ladder.loadOhms, 6, U',') + " Ом вместо " +
+                              analysis::significantText(loadRatio, 6, U','));
     }
     ladder.loadOhms = loadRatio;
     ladder.passbandGain = static_cast<double>(DoubleDouble(4) * r / ((r + DoubleDouble(1)) * (r + DoubleDouble(1))));

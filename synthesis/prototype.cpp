@@ -91,7 +91,7 @@ Prototype allPolePrototype(AllPole approximation, int order, double rippleDb, do
         if (std::fabs(r - least) > 1e-12 * least) {
             throw DesignError(DesignError::Fault::NoDesign,
                               "An even-order Chebyshev response needs the load to be at least " +
-                                  std::to_string(least) + " times the source's resistance",
+                                  analysis::significantText(least, 6, U'.') + " times the source's resistance",
                               "Чебышевскому фильтру чётного порядка нужна нагрузка не меньше " +
                                   analysis::significantText(least, 6, U',') + " сопротивлений источника");
         }

@@ -15,14 +15,14 @@ import argparse
 import base64
 import hashlib
 import html
+import importlib.util
 import json
+import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
-import zlib
 from pathlib import Path
 
 # Qt's default maximum length of a line edit: what a desktop field keeps of a longer paste.
@@ -192,7 +192,7 @@ class Design:
 class MainWindow(Design):
     def __init__(self, path, settings, pictures):
         super().__init__(path, settings)
-        self.pictures = pictures  # page number -> (1x file, 2x file, width, height)
+        self.pictures = pictures  # page number -> (file, width, height)
         self.page = 0
         self.roles = {}
 
@@ -204,10 +204,10 @@ class MainWindow(Design):
 
     def picture(self, widget):
         name = widget.get("name")
-        one, two, width, height = self.pictures[self.page]
+        drawing, width, height = self.pictures[self.page]
         box = geometry(widget)  # the clipping area, at every width
         self.css.append(self.rule(name, width=f"{box['width']}px", height=f"{box['height']}px"))
-        attributes = [f'src="{one}"', f'srcset="{one} 1x, {two} 2x"', f'width="{width}"', f'height="{height}"',
+        attributes = [f'src="{drawing}"', f'width="{width}"', f'height="{height}"',
                       f'alt="{html.escape(text_of(widget, "accessibleName"))}"']
         if self.page > 1:  # fetched when its page is first shown
             attributes.append('loading="lazy"')
@@ -555,56 +555,21 @@ def application_title(header):
     return match.group(1)
 
 
-def jpeg_size(data):
-    at = 2
-    while at < len(data):
-        marker, length = data[at + 1], struct.unpack(">H", data[at + 2:at + 4])[0]
-        if 0xC0 <= marker <= 0xC3:
-            height, width = struct.unpack(">HH", data[at + 5:at + 9])
-            return width, height
-        at += 2 + length
-    fail("a JPEG picture without a frame header")
-
-
-def png_chunk(kind, body):
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-
-def bmp_to_png(data):
-    """A 24-bit bottom-up BMP as a PNG of the same pixels (browsers fetch it at a tenth of the size)."""
-    offset = struct.unpack_from("<I", data, 10)[0]
-    width, height = struct.unpack_from("<ii", data, 18)
-    bits = struct.unpack_from("<H", data, 28)[0]
-    if bits != 24 or height <= 0:
-        fail("the bitmap picture is not 24-bit bottom-up")
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(height):
-        row = data[offset + (height - 1 - y) * stride: offset + (height - 1 - y) * stride + width * 3]
-        rgb = bytearray(row)
-        rgb[0::3], rgb[2::3] = row[2::3], row[0::3]  # BGR to RGB
-        rows.append(b"\0" + bytes(rgb))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-    return png + png_chunk(b"IEND", b""), width, height
-
-
-def copy_pictures(source, site):
+def draw_pictures(source, site):
+    """The pages' circuits as SVG, drawn by the same program the window's stored pictures are rendered
+    from: a few hundred bytes each, sharp at every screen density, where the stored JPEGs at 1x and 2x
+    were 70 KiB of gzip."""
+    drawing = source / "resources" / "schematics" / "draw_schematics.py"
+    spec = importlib.util.spec_from_file_location("draw_schematics", drawing)
+    schematics = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(schematics)
+    for stale in [*site.glob("page*.jpg"), *site.glob("page*.png")]:  # a site built before, not to be kept
+        stale.unlink()
     pictures = {}
-    schematics = source / "resources" / "schematics"
-    for page in range(1, 5):
-        two = f"page{page}@2x.jpg"
-        shutil.copyfile(schematics / two, site / two)
-        if (schematics / f"page{page}.bmp").exists():
-            png, width, height = bmp_to_png((schematics / f"page{page}.bmp").read_bytes())
-            one = f"page{page}.png"
-            (site / one).write_bytes(png)
-        else:
-            one = f"page{page}.jpg"
-            shutil.copyfile(schematics / one, site / one)
-            width, height = jpeg_size((site / one).read_bytes())
-        pictures[page] = (one, two, width, height)
+    for number, page in enumerate(schematics.PAGES, start=1):
+        name = f"{page.name}.svg"
+        (site / name).write_text(schematics.draw(page), encoding="utf-8")
+        pictures[number] = (name, page.width, page.height)
     return pictures
 
 
@@ -656,6 +621,14 @@ def with_inline_script_hashes(page):
     return page.replace("@INLINE_SCRIPT_HASHES@", hashes)
 
 
+def minify(script, target):
+    """The page's own module without its comments and with short local names (Debian's terser): the
+    comments are for its readers here, and half the bytes a visitor would fetch."""
+    environment = dict(os.environ, NODE_PATH="/usr/share/nodejs")  # where Debian keeps terser's modules
+    subprocess.run(["terser", str(script), "--module", "--compress", "--mangle", "--output", str(target)],
+                   check=True, env=environment)
+
+
 INSTALL_ONLY_ICON = "zvenar-512.png"
 
 
@@ -687,7 +660,7 @@ def main():
         if not (site / needed).exists():
             fail(f"{site / needed} is missing: build the modules first")
 
-    pictures = copy_pictures(source, site)
+    pictures = draw_pictures(source, site)
     make_icons(source, site)
     main_window = MainWindow(source / "ui" / "Unit1.ui", {}, pictures)
     page = main_window.build()
@@ -753,7 +726,10 @@ def main():
         if query not in style:
             fail(f"style.css has no '{query}', the width layout.css switches at")
     for name in STATIC_FILES:
-        shutil.copyfile(web / name, site / name)
+        if name.endswith(".js"):
+            minify(web / name, site / name)
+        else:
+            shutil.copyfile(web / name, site / name)
     write_manifest(site, title, description)
     write_service_worker(web, site)
 

@@ -30,10 +30,9 @@ def replaced(old, new):
     return change
 
 
-# Each input and a change of it that changes the site's files. A JPEG ends where its data says, so
-# bytes after it are a different file that shows the same picture.
+# Each input and a change of it that changes the site's files.
 CHANGES = [
-    ("resources/schematics/page3.jpg", appended(b"redrawn")),
+    ("resources/schematics/draw_schematics.py", replaced(b'DOT = "#8b0000"', b'DOT = "#8b0001"')),
     ("resources/icon/zvenar.svg", appended(b"<!-- redrawn -->\n")),
     ("ui/Unit3.ui", replaced("<string>Описание</string>".encode(), "<string>О версии</string>".encode())),
     ("web/make_site.py", replaced(b"LINE_EDIT_MAX_LENGTH = 32767", b"LINE_EDIT_MAX_LENGTH = 32766")),

@@ -151,7 +151,7 @@ test("an update from a host that lets files be kept a year leaves no old file in
     // Every file but the icon only installing shows, which the browser fetches as it installs.
     const fresh = siteDigests(site.folder);
     delete fresh["zvenar-512.png"];
-    expect(redrawn).toEqual(expect.arrayContaining(["page2.jpg", "page3@2x.jpg", "page4.jpg", "zvenar.svg", "zvenar-512.png"]));
+    expect(redrawn).toEqual(expect.arrayContaining(["page2.svg", "page4.svg", "zvenar.svg", "zvenar-512.png"]));
 
     await page.reload();
     await expect(page).toHaveTitle("Звенар next");
