@@ -67,39 +67,47 @@ Denominator denominatorOf(const LadderCircuit& circuit) {
     return denominator;
 }
 
-// d[p] x^p, the power built by repeated products of x^2 after the coefficient, as (d4 x^2) x^2.
-double term(double coefficient, double x2, std::size_t evenPower) {
-    for (std::size_t k = 0; k < evenPower / 2; ++k) coefficient *= x2;
-    return coefficient;
-}
-
 // D(jx) = re + j im at the normalised frequency x, and the derivatives by x.
 struct Value {
     double re, im, dre, dim;
 };
 
-// D(jx) = sum of d[p] j^p x^p: the even powers are the real part, with signs + - + ..., the odd
-// ones the imaginary part, x (d1 - d3 x^2 + ...). Summed from the lowest power up.
+// D(jx) = sum of d[p] j^p x^p: the even powers are the real part, d0 - d2 x^2 + d4 x^4 ..., the odd
+// ones the imaginary part, x (d1 - d3 x^2 + ...). Each pair d[2k], d[2k+1] takes the power x^2k,
+// built once by products of x^2 as k grows; summed from the lowest power up.
 Value valueAt(const Denominator& denominator, double x) {
     const std::vector<double>& d = denominator.d;
     const double x2 = x * x;
     double re = d[0], im = d.size() > 1 ? d[1] : 0, dre = 0, dim = im;
-    for (std::size_t p = 2; p < d.size(); ++p) {
-        const double sign = p % 4 < 2 ? 1 : -1;
-        if (p % 2 == 0) {
-            re += sign * term(d[p], x2, p);
-            dre += sign * term(static_cast<double>(p) * d[p], x2, p - 2);
-        } else {
-            im += sign * term(d[p], x2, p - 1);
-            dim += sign * term(static_cast<double>(p) * d[p], x2, p - 1);
+    double power = 1;  // x^2(k-1), then x^2k
+    for (std::size_t p = 2; p < d.size(); p += 2) {
+        const double sign = p % 4 == 0 ? 1 : -1;
+        dre += sign * (static_cast<double>(p) * d[p] * power);
+        power *= x2;
+        re += sign * (d[p] * power);
+        if (p + 1 < d.size()) {
+            im += sign * (d[p + 1] * power);
+            dim += sign * (static_cast<double>(p + 1) * d[p + 1] * power);
         }
     }
     return {re, x * im, x * dre, dim};
 }
 
+// |D(jx)|^2, summed as valueAt sums D, to the same bits, without the derivatives that only the group
+// delay needs: the tolerance band's circuits and the -3 dB search spend most of their time here.
 double squaredModulus(const Denominator& denominator, double x) {
-    const Value v = valueAt(denominator, x);
-    return v.re * v.re + v.im * v.im;
+    const std::vector<double>& d = denominator.d;
+    const double x2 = x * x;
+    double re = d[0], im = d.size() > 1 ? d[1] : 0;
+    double power = 1;
+    for (std::size_t p = 2; p < d.size(); p += 2) {
+        const double sign = p % 4 == 0 ? 1 : -1;
+        power *= x2;
+        re += sign * (d[p] * power);
+        if (p + 1 < d.size()) im += sign * (d[p + 1] * power);
+    }
+    const double imaginary = x * im;
+    return re * re + imaginary * imaginary;
 }
 
 // An |D|^2 that overflowed is an |H| of 0.

@@ -42,19 +42,19 @@ BENCHMARK(BM_DefaultAnalysisOfOrder20EllipticBandpass)->Unit(benchmark::kMillise
 // figures, plot and schematic, all that it shows at once (the goal: one frame, 16 ms); then the
 // tolerance run it shows when that ends, the 1,000 circuits' band and the mask's yield, with the plot
 // drawn again.
-void windowCalculates(benchmark::State& state, synthesis::DesignForm form) {
+void windowCalculates(benchmark::State& state, synthesis::DesignForm form, analysis::AnalysisOptions options) {
     for (auto _ : state) {
         const synthesis::FormDesign design = synthesis::designFromForm(form, U'.');
-        const analysis::FilterReport report = synthesis::analyseFormDesign(design, {}, false);
+        const analysis::FilterReport report = synthesis::analyseFormDesign(design, options, false);
         benchmark::DoNotOptimize(synthesis::designFigures(design, report, U'.'));
         benchmark::DoNotOptimize(analysis::drawPlot(report, analysis::PlotKind::Magnitude, 600, 400, U'.'));
         benchmark::DoNotOptimize(analysis::drawSchematic(design.design.circuit, U'.'));
     }
 }
 
-void toleranceBand(benchmark::State& state, synthesis::DesignForm form) {
+void toleranceBand(benchmark::State& state, synthesis::DesignForm form, analysis::AnalysisOptions options) {
     const synthesis::FormDesign design = synthesis::designFromForm(form, U'.');
-    analysis::FilterReport report = synthesis::analyseFormDesign(design, {}, false);
+    analysis::FilterReport report = synthesis::analyseFormDesign(design, options, false);
     for (auto _ : state) {
         report.tolerance = analysis::toleranceOf(report);
         benchmark::DoNotOptimize(analysis::drawPlot(report, analysis::PlotKind::Magnitude, 600, 400, U'.'));
@@ -76,23 +76,25 @@ synthesis::DesignForm order20(synthesis::Approximation approximation, synthesis:
     return form;
 }
 
-BENCHMARK_CAPTURE(windowCalculates, ButterworthLowpass,
-                  order20(synthesis::Approximation::Butterworth, synthesis::FilterType::Lowpass))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(windowCalculates, EllipticLowpass,
-                  order20(synthesis::Approximation::Elliptic, synthesis::FilterType::Lowpass))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(windowCalculates, EllipticBandpass,
-                  order20(synthesis::Approximation::Elliptic, synthesis::FilterType::Bandpass))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(toleranceBand, ButterworthLowpass,
-                  order20(synthesis::Approximation::Butterworth, synthesis::FilterType::Lowpass))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(toleranceBand, EllipticLowpass,
-                  order20(synthesis::Approximation::Elliptic, synthesis::FilterType::Lowpass))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(toleranceBand, EllipticBandpass,
-                  order20(synthesis::Approximation::Elliptic, synthesis::FilterType::Bandpass))
-    ->Unit(benchmark::kMillisecond);
+analysis::AnalysisOptions withSeries(analysis::Series series) {
+    analysis::AnalysisOptions options;
+    options.series = series;
+    return options;
+}
+
+// Each as the window calculates it and then as its tolerance run follows.
+#define ZVENAR_WINDOW_BENCHMARKS(name, ...)                                                             \
+    BENCHMARK_CAPTURE(windowCalculates, name, __VA_ARGS__)->Unit(benchmark::kMillisecond);             \
+    BENCHMARK_CAPTURE(toleranceBand, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)
+
+ZVENAR_WINDOW_BENCHMARKS(ButterworthLowpass, order20(synthesis::Approximation::Butterworth, synthesis::FilterType::Lowpass),
+                         analysis::AnalysisOptions{});
+ZVENAR_WINDOW_BENCHMARKS(ChebyshevLowpassE24,
+                         order20(synthesis::Approximation::Chebyshev, synthesis::FilterType::Lowpass),
+                         withSeries(analysis::Series::E24));
+ZVENAR_WINDOW_BENCHMARKS(EllipticLowpass, order20(synthesis::Approximation::Elliptic, synthesis::FilterType::Lowpass),
+                         analysis::AnalysisOptions{});
+ZVENAR_WINDOW_BENCHMARKS(EllipticBandpass, order20(synthesis::Approximation::Elliptic, synthesis::FilterType::Bandpass),
+                         analysis::AnalysisOptions{});
 
 }  // namespace
