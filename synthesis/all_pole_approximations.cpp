@@ -231,8 +231,7 @@ double AllPoleGain::operator()(double passbandGain, double x) const {
         case AllPoleResponse::ModifiedChebyshev: {
             const DoubleDouble a = lowestZero_;
             const DoubleDouble y = sqrt(a * a + (kOne - a * a) * u);
-            const DoubleDouble n(order_);
-            const DoubleDouble t = y <= kOne ? cos(n * acos(y)) : cosh(n * acosh(y));
+            const DoubleDouble t = chebyshevT(order_, y);
             denominator = kOne + epsilonSquared_ * t * t;
             break;
         }

@@ -215,4 +215,16 @@ DoubleDouble powInteger(DoubleDouble x, int n) {
     return result;
 }
 
+DoubleDouble chebyshevT(int n, DoubleDouble x) {
+    if (n == 0) return DoubleDouble(1);
+    const DoubleDouble twiceX = scaleByPowerOfTwo(x, 1);
+    DoubleDouble before = DoubleDouble(1), t = x;
+    for (int k = 1; k < n; ++k) {
+        const DoubleDouble next = twiceX * t - before;
+        before = t;
+        t = next;
+    }
+    return t;
+}
+
 }  // namespace zvenar::synthesis

@@ -50,6 +50,12 @@ DoubleDouble acosh(DoubleDouble x);  // >= 0
 DoubleDouble pow(DoubleDouble x, DoubleDouble y);
 DoubleDouble powInteger(DoubleDouble x, int n);
 
+// The Chebyshev polynomial T_n(x), n >= 0, by its recurrence T_k+1 = 2x T_k - T_k-1: cos(n acos x)
+// within [-1, 1] and cosh(n acosh |x|) (with the sign of x^n) beyond, to about n^2 units of the last
+// place, from n products instead of four transcendental functions. Beyond the doubles' range it
+// gives an infinity or NaN, as a caller of the closed forms tests for.
+DoubleDouble chebyshevT(int n, DoubleDouble x);
+
 // x times 2^e, exactly (both halves scaled), for e within the doubles' range.
 DoubleDouble scaleByPowerOfTwo(DoubleDouble x, int e);
 

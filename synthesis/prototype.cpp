@@ -64,9 +64,7 @@ double transducerGain(AllPole approximation, int order, double rippleDb, double 
     if (approximation == AllPole::Butterworth) {
         p = powInteger(ax, order);
     } else {
-        // T_n(x): cos(n acos x) within the passband, cosh(n acosh |x|) beyond it.
-        const DoubleDouble n(order);
-        p = ax <= DoubleDouble(1) ? cos(n * acos(ax)) : cosh(n * acosh(ax));
+        p = chebyshevT(order, ax);
     }
     const DoubleDouble e2 =
         approximation == AllPole::Butterworth ? DoubleDouble(1) : DoubleDouble(epsilonSquared(rippleDb));

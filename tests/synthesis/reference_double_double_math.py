@@ -62,6 +62,11 @@ def main():
         x, y = float(x_text), float(y_text)
         value = mp.power(mp.mpf(x), mp.mpf(y))
         print(f'{{"pow", {dd_text((x, y))}, {dd_text(split(value))}}},  // {x_text}^{y_text}')
+    # The Chebyshev polynomials by their degree in the name, within [-1, 1] and beyond.
+    for n in (1, 5, 20):
+        for text in ("-1.2", "-0.9", "0.3", "0.99999", "1", "1.5", "30"):
+            x, pair = exact(text)
+            print(f'{{"chebyshevT{n}", {dd_text(pair)}, {dd_text(split(mp.chebyt(n, x)))}}},  // {text}')
 
 
 if __name__ == "__main__":

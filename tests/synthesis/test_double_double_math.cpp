@@ -40,6 +40,9 @@ DoubleDouble evaluate(const std::string& name, DoubleDouble x) {
         {"asinh", [](DoubleDouble a) { return asinh(a); }},
         {"acosh", [](DoubleDouble a) { return acosh(a); }},
         {"pow", [](DoubleDouble a) { return pow(DoubleDouble(a.hi), DoubleDouble(a.lo)); }},
+        {"chebyshevT1", [](DoubleDouble a) { return chebyshevT(1, a); }},
+        {"chebyshevT5", [](DoubleDouble a) { return chebyshevT(5, a); }},
+        {"chebyshevT20", [](DoubleDouble a) { return chebyshevT(20, a); }},
     };
     return kFunctions.at(name)(x);
 }
