@@ -2,11 +2,13 @@
 // elliptic low-pass of order 5), in one run of headless Chromium, two ways, each the median of CALLS
 // calls after 10 to warm up, timed inside the page so that no round trip of the test driver is
 // counted:
-//   - the designer module's design() (the WebAssembly entry, its texts in and out): the design with
-//     its self-check, its analysis (201 points, the 1,000-sample tolerance band with the mask's
-//     yield), its figures, and its plot and schematic drawn as SVG;
-//   - «Рассчитать» in the open dialog until the page has laid out what it shows: the same, and the
-//     fields read, the pictures and the table put into the page, and its style and layout worked out.
+//   - the designer module's entries (WebAssembly, their texts in and out): design(), the design with
+//     its self-check, its analysis at 201 points, its figures, and its plot and schematic drawn as
+//     SVG; then band(), the 1,000-sample tolerance run with the mask's yield, which the page runs in
+//     a worker, and takeBand(), the design shown again with it;
+//   - «Рассчитать» in the open dialog until the page has laid out the design (the fields read, the
+//     pictures and the table put into the page, its style and layout worked out), and until it has
+//     laid it out again with the band and the yield from the worker.
 //
 //   node bench/web_designer.mjs [CALLS]          (tools/bench-web builds the page and runs this)
 import { createServer } from "node:http";
@@ -73,12 +75,17 @@ const results = await page.evaluate(async ({ cases, count, WARM_UP }) => {
     return median(each);
   }
   const times = {};
+  let shownTimes = [];
   for (const [name, approximation, type, equalTerminations, fields, series] of cases) {
     const form = { approximation, type, findOrder: false, first: 0, equalTerminations, fields, tolerance: "5", series };
     const module = await timed(() => {
       designer.setForm(form);
       const outcome = designer.design(".", 0, 640, 400);
       if (outcome.message !== undefined) throw new Error(outcome.message);
+    });
+    const band = await timed(() => {
+      designer.setForm(form);
+      if (!designer.takeBand(designer.band(".", false), ".", 0, 640, 400)) throw new Error("no band");
     });
 
     // The same in the dialog, its fields set as a user would have them.
@@ -87,25 +94,38 @@ const results = await page.evaluate(async ({ cases, count, WARM_UP }) => {
     part("EqualTerminationsBox").checked = equalTerminations;
     part("SeriesBox").value = [...part("SeriesBox").options].find((option) => option.textContent === series).value;
     FIELDS.forEach((field, index) => { part(field).value = fields[index]; });
+    shownTimes = [];
     const rows = part("PartsTable").tBodies[0];
+    const plot = part("Plot");
+    let shown = 0;
     const dialog = await timed(() => new Promise((resolve) => {
-      // Once the design has replaced the table's rows, the last of what it shows, the page's layout.
-      const observer = new MutationObserver(() => {
-        observer.disconnect();
+      const start = performance.now();
+      // Once the design has replaced the table's rows, the last of what it shows, the page's layout;
+      // once the worker's band has come (the plot no longer busy) and is shown, the layout again.
+      const designed = new MutationObserver(() => {
+        designed.disconnect();
+        document.body.getBoundingClientRect();
+        shown = performance.now() - start;
+      });
+      const banded = new MutationObserver(() => {
+        if (plot.hasAttribute("aria-busy")) return;
+        banded.disconnect();
         resolve(document.body.getBoundingClientRect());
       });
-      observer.observe(rows, { childList: true });
+      designed.observe(rows, { childList: true });
+      banded.observe(plot, { attributes: true, attributeFilter: ["aria-busy"] });
       part("CalculateButton").click();
-    }));
-    times[name] = { module, dialog, elements: rows.rows.length };
+    }).then(() => { shownTimes.push(shown); }));
+    times[name] = { module, band, shown: median(shownTimes.slice(WARM_UP)), dialog, elements: rows.rows.length };
   }
   return times;
 }, { cases: CASES, count: calls, WARM_UP });
 await browser.close();
 server.close();
 
-console.log(`a design in the page (201 points, 1,000 samples, plot and schematic), median of ${calls} calls:`);
-for (const [name, { module, dialog, elements }] of Object.entries(results)) {
-  console.log(`  ${name.padEnd(56)} ${module.toFixed(1)} ms in the module, ${dialog.toFixed(1)} ms in the dialog ` +
-              `(${elements} elements; goal: at most ${GOAL_MS} ms)`);
+console.log(`a design in the page (201 points, plot and schematic; then the 1,000-sample band), median of ${calls} ` +
+            `calls (goal: at most ${GOAL_MS} ms for the design with its band):`);
+for (const [name, { module, band, shown, dialog, elements }] of Object.entries(results)) {
+  console.log(`  ${name} (${elements} elements):\n    in the module ${module.toFixed(1)} ms, the band ${band.toFixed(1)} ms ` +
+              `more;\n    in the dialog ${shown.toFixed(1)} ms to the design shown, ${dialog.toFixed(1)} ms to its band shown`);
 }

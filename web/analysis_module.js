@@ -2,7 +2,7 @@
 // WebAssembly as a module of their own (zvenar-analysis.wasm): the page's first result waits only for
 // the calculation's, smaller module, and this one is fetched and compiled when a window that needs
 // it first opens. Texts go in and come out as they are, as in calculation.js.
-import { moduleTexts } from "./calculation.js";
+import { moduleTexts } from "./module_texts.js";
 
 // The texts of an analysis in the order analysis_entry.cpp keeps them; the parts' table follows.
 const ANALYSIS_TEXTS = ["svg", "plotName", "plotDescription", "frequency", "load", "cutoff", "standardCutoff",
@@ -105,6 +105,25 @@ async function loadAnalysis() {
     reanalyse(decimalMark, kind, width, height, seriesTolerance) {
       const count = module._zvenar_form_analyse(decimalMark.codePointAt(0), kind, width, height,
                                                 seriesTolerance ? 1 : 0);
+      return count === 0 ? null : designOutcome(count);
+    },
+
+    // The tolerance run of the form set, with its series and tolerance (with seriesTolerance, the
+    // series' own), as numbers to hand to takeBand: a Float64Array of its own, or null when the form
+    // does not design. Slow (a thousand analyses): the page runs it in a worker (designer_band.js).
+    band(decimalMark, seriesTolerance) {
+      const count = module._zvenar_form_band(decimalMark.codePointAt(0), seriesTolerance ? 1 : 0);
+      if (count < 0) return null;
+      const at = module._zvenar_band_numbers();
+      return new Float64Array(module.HEAPU8.buffer.slice(at, at + count * Float64Array.BYTES_PER_ELEMENT));
+    },
+
+    // The design in force with the band's numbers of the same design, as design() gives it; null
+    // before any design or for numbers of another design's grid.
+    takeBand(numbers, decimalMark, kind, width, height) {
+      const bytes = new Uint8Array(numbers.buffer, numbers.byteOffset, numbers.byteLength);
+      const count = withBytes(bytes, (pointer) => module._zvenar_form_take_band(
+        pointer, numbers.length, decimalMark.codePointAt(0), kind, width, height));
       return count === 0 ? null : designOutcome(count);
     },
 

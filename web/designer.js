@@ -3,8 +3,10 @@
 // module, designer_entry.cpp), which also says which fields apply; the circuit, the plot and the
 // elements of the design in force, and its files saved where the desktop copies them. «Рассчитать» or
 // Enter in a field designs; a field that does not design shows the error box, and the design shown
-// stays. A new series or tolerance analyses the design in force again, as in the window; a new plot
-// kind or size only draws again. The address links to the design shown.
+// stays. The tolerance's band and yield follow from a worker (designer_band.js), as the window's run
+// follows on a thread of its own: the plot is busy until they come. A new series or tolerance analyses
+// the design in force again, as in the window; a new plot kind or size only draws again. The address
+// links to the design shown.
 import { analysisModule } from "./analysis_module.js";
 import { browserDecimalSymbol, pageCalculation } from "./calculation.js";
 import { openWindow, showError } from "./dialogs.js";
@@ -34,6 +36,10 @@ let ready = null; // the designer's module, once the fields are prepared for it
 let designed = null; // the design shown, as the module gave it
 let inForce = null; // the series and the tolerance it was analysed with
 let drawn = { width: 0, height: 0 };
+let designedForm = null; // the form the design shown was made from
+let bandWorker = null;
+let bandRun = 0; // the latest run asked for: an earlier one's band is no longer the design's
+let bandPending = false;
 
 async function decimalMark() {
   return (await pageCalculation).decimalMarkOf(browserDecimalSymbol());
@@ -118,6 +124,49 @@ function show(outcome, size) {
   for (const button of downloads) button.disabled = false;
   designed = outcome;
   inForce = { series: series.value, tolerance: tolerance.value };
+  plot.setAttribute("aria-busy", "true"); // until its band comes
+}
+
+function newBandWorker() {
+  const worker = new Worker(new URL("./designer_band.js", import.meta.url), { type: "module" });
+  worker.addEventListener("message", ({ data }) => takeBand(data));
+  worker.addEventListener("error", () => { // without the band, as the window without its run
+    bandWorker = null;
+    bandPending = false;
+    plot.removeAttribute("aria-busy");
+  });
+  return worker;
+}
+
+// The tolerance run of the design just made, of its form with the series and the tolerance of the
+// fields, started before the page shows the design so that the worker runs it meanwhile. A run still
+// going is of a design no longer shown: its worker is stopped, not waited for.
+function startBand(bandForm, mark, seriesTolerance) {
+  if (bandPending) {
+    bandWorker.terminate();
+    bandWorker = null;
+  }
+  bandWorker ??= newBandWorker();
+  bandPending = true;
+  bandWorker.postMessage({ run: ++bandRun, form: { ...bandForm, series: form().series, tolerance: tolerance.value },
+                           decimalMark: mark, seriesTolerance });
+}
+
+// The band and the yield come: the plot and the figures again, the rest as it is.
+async function takeBand({ run, numbers }) {
+  if (run !== bandRun) return;
+  bandPending = false;
+  const designer = await designerReady();
+  const mark = await decimalMark();
+  if (run !== bandRun) return;
+  plot.removeAttribute("aria-busy");
+  const size = plotSize(plot);
+  const outcome = numbers && designer.takeBand(numbers, mark, Number(plotKind.value), size.width, size.height);
+  if (!outcome) return;
+  showPlot(outcome, size);
+  showFigures(figures[3], outcome.tolerance, outcome.maskYield);
+  figures[3].hidden = outcome.maskYield === "";
+  designed = outcome;
 }
 
 // The address is now a link to the design shown, replaced as the pages' link is.
@@ -133,13 +182,17 @@ function writeLink(designer) {
 // why (unless quiet) and the design shown stays.
 async function calculate({ quiet = false } = {}) {
   const designer = await designerReady();
-  designer.setForm(form());
+  const designing = form();
+  designer.setForm(designing);
   const size = plotSize(plot);
-  const outcome = designer.design(await decimalMark(), Number(plotKind.value), size.width, size.height);
+  const mark = await decimalMark();
+  const outcome = designer.design(mark, Number(plotKind.value), size.width, size.height);
   if (outcome.message !== undefined) {
     if (!quiet) await showError(outcome.message);
     return false;
   }
+  designedForm = designing;
+  startBand(designing, mark, false);
   show(outcome, size);
   writeLink(designer);
   return true;
@@ -153,14 +206,15 @@ async function reanalyse(seriesTolerance) {
   const designer = await designerReady();
   designer.setForm(form());
   const size = plotSize(plot);
-  const outcome = designer.reanalyse(await decimalMark(), Number(plotKind.value), size.width, size.height,
-                                     seriesTolerance);
+  const mark = await decimalMark();
+  const outcome = designer.reanalyse(mark, Number(plotKind.value), size.width, size.height, seriesTolerance);
   if (outcome.message !== undefined) {
     ({ series: series.value, tolerance: tolerance.value } = inForce);
     await showError(outcome.message);
     return;
   }
   if (seriesTolerance) tolerance.value = outcome.tolerance;
+  startBand(designedForm, mark, seriesTolerance);
   show(outcome, size);
   writeLink(designer);
 }

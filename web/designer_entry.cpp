@@ -15,17 +15,27 @@
 //       Which fields the form reads now: bit n for the DesignField n (fieldApplies), bit 11 for
 //       «Равные нагрузки» (equalTerminationsApply). The page shows those and hides the rest.
 //   zvenar_form_design(mark, kind, width, height)
-//       Designs the form with the decimal mark, analyses it with the series and the tolerance, draws
-//       its plot of the kind chosen (analysis::plotKindAt) at width x height pixels and its schematic,
-//       keeps the design and its report, and returns the number of kept texts, in the order of
-//       DesignText, four texts an element (name, value, standard value, deviation in %) from the
-//       source last. When the form does not design or analyse, returns -1 and keeps the error's
-//       class and its message as the error box shows it; the design kept before stays.
+//       Designs the form with the decimal mark, analyses it with the series (the tolerance's band
+//       and yield follow, from zvenar_form_band), draws its plot of the kind chosen
+//       (analysis::plotKindAt) at width x height pixels and its schematic, keeps the design and its
+//       report, and returns the number of kept texts, in the order of DesignText, four texts an
+//       element (name, value, standard value, deviation in %) from the source last. When the form
+//       does not design or analyse, returns -1 and keeps the error's class and its message as the
+//       error box shows it; the design kept before stays.
 //   zvenar_form_analyse(mark, kind, width, height, seriesTolerance)
 //       The kept design analysed again with the form's series and tolerance, as the window does when
 //       they change after a design, with the texts of zvenar_form_design; 0 before any design. With
 //       seriesTolerance the tolerance is the series' own (or the default without one), as a change
 //       of the series makes it, and kTolerance is the text the field is to show.
+//   zvenar_form_band(mark, seriesTolerance)
+//       The tolerance run of the form's design with its series and tolerance (seriesTolerance as
+//       before), which takes a thousand times the design's time and so runs in a worker of its own:
+//       returns the number of its numbers (ToleranceNumber), which zvenar_band_numbers() points
+//       to, or -1 when the form does not design. Keeps no design.
+//   zvenar_form_take_band(numbers, count, mark, kind, width, height)
+//       The kept design's report takes a tolerance run's numbers (of the same design, from the
+//       worker), and its texts are kept again as zvenar_form_design keeps them; 0 before any design
+//       or for numbers of another grid.
 //   zvenar_form_plot(kind, width, height, mark)
 //       Draws the kept report's plot again, of another kind or at another size: kSvg, kPlotName and
 //       kPlotDescription (returns 3); 0 before any design.
@@ -94,6 +104,54 @@ enum LinkText {
     kToleranceText,
     kFirstField,  // the texts of the DesignFields, empty for one the link does not give
 };
+
+// A tolerance run as numbers, by index, as the worker hands it to the page.
+enum ToleranceNumber {
+    kSamples,
+    kCutoffSamples,
+    kCutoffP5,
+    kCutoffP50,
+    kCutoffP95,
+    kHasMaskYield,  // 1 or 0
+    kMaskYieldShare,
+    kBandPoints,  // n, then n levels of the band's low edge and n of its high edge, in dB
+    kFirstBandLevel,
+};
+
+std::vector<double> numbersOf(const analysis::ToleranceResult& run) {
+    std::vector<double> numbers(kFirstBandLevel);
+    numbers[kSamples] = run.samples;
+    numbers[kCutoffSamples] = run.cutoffSamples;
+    numbers[kCutoffP5] = run.cutoffP5Hz;
+    numbers[kCutoffP50] = run.cutoffP50Hz;
+    numbers[kCutoffP95] = run.cutoffP95Hz;
+    numbers[kHasMaskYield] = run.maskYield ? 1 : 0;
+    numbers[kMaskYieldShare] = run.maskYield.value_or(0);
+    numbers[kBandPoints] = static_cast<double>(run.bandLowDb.size());
+    numbers.insert(numbers.end(), run.bandLowDb.begin(), run.bandLowDb.end());
+    numbers.insert(numbers.end(), run.bandHighDb.begin(), run.bandHighDb.end());
+    return numbers;
+}
+
+// The run numbersOf wrote, if the numbers are one of `points` levels.
+std::optional<analysis::ToleranceResult> runOf(const double* numbers, std::size_t count, std::size_t points) {
+    if (count != kFirstBandLevel + 2 * points || numbers[kBandPoints] != static_cast<double>(points)) {
+        return std::nullopt;
+    }
+    analysis::ToleranceResult run;
+    run.samples = static_cast<int>(numbers[kSamples]);
+    run.cutoffSamples = static_cast<int>(numbers[kCutoffSamples]);
+    run.cutoffP5Hz = numbers[kCutoffP5];
+    run.cutoffP50Hz = numbers[kCutoffP50];
+    run.cutoffP95Hz = numbers[kCutoffP95];
+    if (numbers[kHasMaskYield] != 0) run.maskYield = numbers[kMaskYieldShare];
+    const double* low = numbers + kFirstBandLevel;
+    run.bandLowDb.assign(low, low + points);
+    run.bandHighDb.assign(low + points, low + 2 * points);
+    return run;
+}
+
+std::vector<double> bandNumbers;
 
 constexpr int kToleranceField = 11;
 constexpr int kSeriesField = 12;
@@ -168,6 +226,13 @@ int keepDesignTexts(KeptDesign design, bool seriesTolerance, int kind, double wi
     return count;
 }
 
+int keepTextsOfKept(int kind, double width, double height, char32_t mark) {
+    std::vector<std::string> texts = designTexts(*kept, kind, width, height, mark);
+    const int count = static_cast<int>(texts.size());
+    zvenar::web::keepTexts(std::move(texts));
+    return count;
+}
+
 // Runs a step that may refuse the form, as the error box shows it: the class and the message.
 template <class Step>
 int refused(Step step) {
@@ -218,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE int zvenar_form_applies() {
 EMSCRIPTEN_KEEPALIVE int zvenar_form_design(std::uint32_t decimalMark, int kind, double width, double height) {
     return refused([&] {
         synthesis::FormDesign design = synthesis::designFromForm(form, decimalMark);
-        analysis::FilterReport report = synthesis::analyseFormDesign(design, formOptions(decimalMark));
+        analysis::FilterReport report = synthesis::analyseFormDesign(design, formOptions(decimalMark), false);
         return keepDesignTexts({std::move(design), std::move(report), form, {}}, false, kind, width, height,
                                decimalMark);
     });
@@ -229,10 +294,34 @@ EMSCRIPTEN_KEEPALIVE int zvenar_form_analyse(std::uint32_t decimalMark, int kind
     if (!kept) return 0;
     return refused([&] {
         analysis::FilterReport report =
-            synthesis::analyseFormDesign(kept->design, formOptions(decimalMark, seriesTolerance != 0));
+            synthesis::analyseFormDesign(kept->design, formOptions(decimalMark, seriesTolerance != 0), false);
         return keepDesignTexts({kept->design, std::move(report), kept->form, {}}, seriesTolerance != 0, kind, width,
                                height, decimalMark);
     });
+}
+
+EMSCRIPTEN_KEEPALIVE int zvenar_form_band(std::uint32_t decimalMark, int seriesTolerance) {
+    try {
+        const synthesis::FormDesign design = synthesis::designFromForm(form, decimalMark);
+        const analysis::FilterReport report =
+            synthesis::analyseFormDesign(design, formOptions(decimalMark, seriesTolerance != 0), false);
+        bandNumbers = numbersOf(analysis::toleranceOf(report));
+        return static_cast<int>(bandNumbers.size());
+    } catch (const synthesis::DesignError&) {
+    } catch (const analysis::AnalysisError&) {
+    }
+    return -1;  // the page has shown why, as it designed the same form
+}
+
+EMSCRIPTEN_KEEPALIVE const double* zvenar_band_numbers() { return bandNumbers.data(); }
+
+EMSCRIPTEN_KEEPALIVE int zvenar_form_take_band(const double* numbers, std::size_t count, std::uint32_t decimalMark,
+                                               int kind, double width, double height) {
+    if (!kept) return 0;
+    std::optional<analysis::ToleranceResult> run = runOf(numbers, count, kept->report.frequenciesHz.size());
+    if (!run) return 0;
+    kept->report.tolerance = std::move(*run);
+    return keepTextsOfKept(kind, width, height, decimalMark);
 }
 
 EMSCRIPTEN_KEEPALIVE int zvenar_form_plot(int kind, double width, double height, std::uint32_t decimalMark) {

@@ -20,9 +20,11 @@ import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+import zlib
 from pathlib import Path
 
 # Qt's default maximum length of a line edit: what a desktop field keeps of a longer paste.
@@ -54,7 +56,7 @@ SAVE_WORDS = "Сохранить в файл"
 # with the designer, which a window loads when it first opens.
 MODULES = ["zvenar-calc.js", "zvenar-calc.wasm", "zvenar-analysis.js", "zvenar-analysis.wasm"]
 STATIC_FILES = ["analysis.js", "analysis_module.js", "app.js", "calculation.js", "decimal_symbols.js", "designer.js",
-                "dialogs.js", "tabs.js", "window_parts.js", "style.css"]
+                "designer_band.js", "dialogs.js", "module_texts.js", "tabs.js", "window_parts.js", "style.css"]
 
 
 def fail(message):
@@ -192,7 +194,7 @@ class Design:
 class MainWindow(Design):
     def __init__(self, path, settings, pictures):
         super().__init__(path, settings)
-        self.pictures = pictures  # page number -> (file, width, height)
+        self.pictures = pictures  # page number -> (file, srcset or None, width, height)
         self.page = 0
         self.roles = {}
 
@@ -204,10 +206,11 @@ class MainWindow(Design):
 
     def picture(self, widget):
         name = widget.get("name")
-        drawing, width, height = self.pictures[self.page]
+        picture, srcset, width, height = self.pictures[self.page]
         box = geometry(widget)  # the clipping area, at every width
         self.css.append(self.rule(name, width=f"{box['width']}px", height=f"{box['height']}px"))
-        attributes = [f'src="{drawing}"', f'width="{width}"', f'height="{height}"',
+        attributes = [f'src="{picture}"', *([f'srcset="{srcset}"'] if srcset else []), f'width="{width}"',
+                      f'height="{height}"',
                       f'alt="{html.escape(text_of(widget, "accessibleName"))}"']
         if self.page > 1:  # fetched when its page is first shown
             attributes.append('loading="lazy"')
@@ -555,10 +558,35 @@ def application_title(header):
     return match.group(1)
 
 
+def png_chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def bmp_to_png(data):
+    """A 24-bit bottom-up BMP as a PNG of the same pixels (browsers fetch it at a tenth of the size)."""
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    bits = struct.unpack_from("<H", data, 28)[0]
+    if bits != 24 or height <= 0:
+        fail("the bitmap picture is not 24-bit bottom-up")
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(height):
+        row = data[offset + (height - 1 - y) * stride: offset + (height - 1 - y) * stride + width * 3]
+        rgb = bytearray(row)
+        rgb[0::3], rgb[2::3] = row[2::3], row[0::3]  # BGR to RGB
+        rows.append(b"\0" + bytes(rgb))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    png = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+    return png + png_chunk(b"IEND", b""), width, height
+
+
 def draw_pictures(source, site):
     """The pages' circuits as SVG, drawn by the same program the window's stored pictures are rendered
     from: a few hundred bytes each, sharp at every screen density, where the stored JPEGs at 1x and 2x
-    were 70 KiB of gzip."""
+    were 70 KiB of gzip. The first page's, shown as the page loads, is the window's own bitmap at 1x:
+    a browser shows it sooner than a drawing, which would delay the first result by some 3 ms."""
     drawing = source / "resources" / "schematics" / "draw_schematics.py"
     spec = importlib.util.spec_from_file_location("draw_schematics", drawing)
     schematics = importlib.util.module_from_spec(spec)
@@ -567,9 +595,15 @@ def draw_pictures(source, site):
         stale.unlink()
     pictures = {}
     for number, page in enumerate(schematics.PAGES, start=1):
-        name = f"{page.name}.svg"
-        (site / name).write_text(schematics.draw(page), encoding="utf-8")
-        pictures[number] = (name, page.width, page.height)
+        drawn = f"{page.name}.svg"
+        (site / drawn).write_text(schematics.draw(page), encoding="utf-8")
+        pictures[number] = (drawn, None, page.width, page.height)
+    bitmap = source / "resources" / "schematics" / "page1.bmp"
+    png, width, height = bmp_to_png(bitmap.read_bytes())
+    (site / "page1.png").write_bytes(png)
+    if (width, height) != pictures[1][2:]:
+        fail("page1.bmp is not the size of the first page's drawing")
+    pictures[1] = ("page1.png", f"page1.png 1x, {pictures[1][0]} 2x", width, height)
     return pictures
 
 

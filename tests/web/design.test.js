@@ -40,14 +40,14 @@ function prefixed(value, digits, unit, mark) {
   return `${figure(rounded / scale, digits, mark)} ${prefix}${unit}`;
 }
 
-// The deviation from the approximation as the window writes it ("3,3·10⁻¹³"), as a number. It is the
-// rounding noise of the design's check, which the C libraries' log10 and pow set, and so not
-// zvenar-cli's to the digit.
+// The deviation from the approximation as the window writes it ("3,3·10⁻¹³", or "10⁻¹⁴" for a
+// mantissa of 1), as a number. It is the rounding noise of the design's check, which the C libraries'
+// log10 and pow set, and so not zvenar-cli's to the digit.
 function powerOfTen(text, mark) {
-  const match = text.match(new RegExp(`^(\\d(?:\\${mark}\\d)?)·10([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)$`));
+  const match = text.match(new RegExp(`^(?:(\\d(?:\\${mark}\\d)?)·)?10([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)$`));
   if (!match) return NaN;
   const exponent = [...match[2]].map((c) => "-0123456789"["⁻⁰¹²³⁴⁵⁶⁷⁸⁹".indexOf(c)]).join("");
-  return Number(`${match[1].replace(mark, ".")}e${exponent}`);
+  return Number(`${(match[1] ?? "1").replace(mark, ".")}e${exponent}`);
 }
 
 // A file of numbers written by the page as zvenar-cli writes it: the same lines and words, and the same
@@ -270,6 +270,36 @@ test("the window opens with its fields' design and the fields that do not apply 
     await expect(designer.field("Порядок"), what).toBeEnabled({ enabled: orderEnabled });
     await expect(designer.check("Равные нагрузки"), what).toBeEnabled({ enabled: equalEnabled });
   }
+});
+
+test("a design shows at once, and its band and yield follow, never an earlier design's", async ({ page }) => {
+  test.skip(!existsSync(cliPath), `no ${cliPath}: build it first (tools/test does)`);
+  await new MainWindow(page).open();
+  const designer = new DesignerWindow(page);
+  await designer.open();
+  // An order-20 elliptic band-pass, whose thousand circuits take a second or more: its parts and
+  // figures are shown while the plot is busy and the yield not yet there.
+  const slow = ["--approximation", "elliptic", "--type", "bandpass", "--order", "20", "--ripple", "0.1",
+    "--stopband-attenuation", "80", "--low", "900", "--high", "1100", "--source-resistance", "50",
+    "--load-resistance", "50", "--equal-terminations", "--tolerance", "5"];
+  await enter(designer, slow, ".");
+  await expect(designer.line("Порядок фильтра")).toHaveText("Порядок фильтра: 20");
+  await expect(designer.plotBox()).toHaveAttribute("aria-busy", "true");
+  await expect(designer.line("Годных")).toBeHidden();
+  expect((await designer.rows()).length).toBe(58);
+  // Designed again before that band came: the band and the yield shown are the new design's.
+  const quick = ["--approximation", "elliptic", "--order", "6", "--ripple", "0.1", "--stopband-attenuation", "60",
+    "--cutoff", "1000", "--source-resistance", "50", "--load-resistance", "50", "--equal-terminations",
+    "--tolerance", "2"];
+  await enter(designer, quick, ".");
+  await expect(designer.line("Порядок фильтра")).toHaveText("Порядок фильтра: 6");
+  await designer.settled();
+  const expected = `Годных при допуске 2 %: ${figure(lines(cliFor("tolerance", quick).out).mask_yield[0] * 100, 3, ".")} %`;
+  await expect(designer.line("Годных")).toHaveText(expected);
+  // As long again as the first band would take: it never lands.
+  await page.waitForTimeout(2000);
+  await expect(designer.line("Годных")).toHaveText(expected);
+  await expect(designer.plotBox()).not.toHaveAttribute("aria-busy", "true");
 });
 
 test("a bad field is named in the error box, and the design shown stays", async ({ page }) => {

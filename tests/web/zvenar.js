@@ -182,11 +182,36 @@ export class DesignerWindow {
       fields.filter((field) => field.checkVisibility()).map((field) => field.getAttribute("aria-label")));
   }
 
-  // Opened from the menu, with the design of its fields calculated (or kept from before).
+  // The plot's box, busy while the tolerance band of the design shown is on its way.
+  plotBox() {
+    return this.dialog.locator("#FilterDesignWindow-Plot");
+  }
+
+  // Once a design is shown: until its band and yield have come too.
+  async settled() {
+    await expect(this.plotBox()).not.toHaveAttribute("aria-busy", "true", { timeout: 30_000 });
+  }
+
+  // «Рассчитать» pressed, until the design made and its band have been shown.
+  async calculate() {
+    const plot = await this.plotBox().elementHandle();
+    const banded = plot.evaluate((box) => new Promise((resolve) => {
+      new MutationObserver((_, observer) => {
+        if (box.hasAttribute("aria-busy")) return;
+        observer.disconnect();
+        resolve();
+      }).observe(box, { attributes: true, attributeFilter: ["aria-busy"] });
+    }));
+    await this.calculateButton().click();
+    await banded;
+  }
+
+  // Opened from the menu, with the design of its fields calculated (or kept from before) and its band.
   async open() {
     await this.menuButton().click();
     await expect(this.dialog).toBeVisible();
     await expect(this.table()).toBeVisible();
+    await this.settled();
   }
 
   // The text of the file a download button saves, and its name.

@@ -59,7 +59,7 @@ for (const [name, viewport, approximation, type] of [
     await designer.open();
     await designer.choice("Аппроксимация").selectOption(approximation);
     await designer.choice("Тип фильтра").selectOption(type);
-    await designer.calculateButton().click();
+    await designer.calculate();
     await window.page.mouse.move(0, 0); // nothing shown as hovered
     await expect(designer.line("Порядок фильтра")).toBeVisible();
     await expect(designer.plot()).toBeVisible();
