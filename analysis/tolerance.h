@@ -21,6 +21,8 @@ class SplitMix64 {
 public:
     explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
+    // As if next() had been called n times: each call only adds a constant to the state.
+    void skip(std::uint64_t n);
     // A double in [0, 1).
     double uniform();
 
@@ -50,7 +52,10 @@ inline constexpr std::uint64_t kDefaultSeed = 1;
 // two values it lies between before they are interpolated (|H|^2 to dB).
 double percentileOf(std::vector<double>& values, double p, double (*scale)(double));
 
-// The mask, if any, is sampled with frequenciesHz as its grid (maskSamples).
+// The mask, if any, is sampled with frequenciesHz as its grid (maskSamples). The samples, and then
+// the band's frequencies, are shared out among the machine's cores (one in the page), each share
+// drawing its samples' numbers from where the one stream has them: the result is the same, bit for
+// bit, on any number of cores.
 ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerancePercent, int samples, std::uint64_t seed,
                                   const std::vector<double>& frequenciesHz,
                                   const std::optional<ResponseMask>& mask = std::nullopt);

@@ -41,6 +41,42 @@ TEST(ToleranceTest, OneSeedOneResultAnotherSeedAnother) {
     for (std::size_t k = 0; k < f.size(); ++k) EXPECT_LE(a.bandLowDb[k], a.bandHighDb[k]);
 }
 
+TEST(ToleranceTest, ARunSharedAmongCoresDrawsTheOneStreamsNumbers) {
+    // Skipping n numbers is drawing them.
+    SplitMix64 skipped(9), drawn(9);
+    skipped.skip(5);
+    for (int k = 0; k < 5; ++k) drawn.next();
+    EXPECT_EQ(skipped.next(), drawn.next());
+
+    // Sample k's parts take the stream's numbers 3k to 3k + 2, whichever core runs it: the run,
+    // shared out among this machine's cores, against the samples drawn one after another here.
+    const LadderCircuit nominal = test::ladder({0.01, 2e-6, 0.004}, 50, 0, 800);
+    const std::vector<double> f = {300, 1000, 3000};
+    const int samples = 2000;
+    const ToleranceResult run = toleranceAnalysis(nominal, 5, samples, 3, f);
+    SplitMix64 random(3);
+    LadderCircuit circuit = nominal;
+    const std::vector<double> nominalValues = partValues(nominal);
+    std::vector<double> cutoffs;
+    std::vector<std::vector<double>> levels(f.size());
+    for (int sample = 0; sample < samples; ++sample) {
+        auto value = nominalValues.begin();
+        for (CircuitArm& arm : circuit.arms) {
+            for (CircuitPart& part : arm.parts) part.value = *value++ * (1 + 0.05 * (2 * random.uniform() - 1));
+        }
+        cutoffs.push_back(cutoffHz(circuit));
+        std::vector<double> squared(f.size());
+        squaredMagnitudes(circuit, f, squared.data());
+        for (std::size_t k = 0; k < f.size(); ++k) levels[k].push_back(squared[k]);
+    }
+    EXPECT_EQ(run.cutoffP5Hz, percentileOf(cutoffs, 0.05, [](double v) { return v; }));
+    EXPECT_EQ(run.cutoffP95Hz, percentileOf(cutoffs, 0.95, [](double v) { return v; }));
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        EXPECT_EQ(run.bandLowDb[k], percentileOf(levels[k], 0.05, decibelsOfSquaredMagnitude)) << f[k];
+        EXPECT_EQ(run.bandHighDb[k], percentileOf(levels[k], 0.95, decibelsOfSquaredMagnitude)) << f[k];
+    }
+}
+
 TEST(ToleranceTest, FirstOrderPercentilesMatchTheirClosedForm) {
     // fc = R / (2 pi L k) with k uniform in [1 - t, 1 + t]: the p-th percentile of fc is at the
     // (1 - p)-th of k, fc0 / (1 + t (1 - 2p)).
