@@ -54,8 +54,9 @@ struct SampleOutcomes {
 };
 
 // Samples [first, last) of the run, into their places in `outcomes`.
-void runSamples(const LadderCircuit& nominal, double spread, std::uint64_t seed, const std::vector<double>& frequenciesHz,
-                const std::optional<MaskSamples>& mask, std::size_t first, std::size_t last, SampleOutcomes& outcomes) {
+void runSamples(const LadderCircuit& nominal, double spread, std::uint64_t seed,
+                const std::vector<double>& frequenciesHz, const std::optional<MaskSamples>& mask, std::size_t first,
+                std::size_t last, SampleOutcomes& outcomes) {
     // One circuit, its values drawn anew for each sample: a copy of the circuit's names and texts a
     // sample would cost more than the sample's arithmetic.
     LadderCircuit circuit = nominal;
@@ -124,8 +125,8 @@ ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerance
         mask ? std::optional<MaskSamples>(maskSamples(*mask, frequenciesHz)) : std::nullopt;
     // |H|^2 by sample, then frequency; the percentiles are taken of these and only they are turned into
     // dB, which keeps their order.
-    SampleOutcomes outcomes{std::vector<std::optional<double>>(count), std::vector<double>(frequenciesHz.size() * count),
-                            std::vector<char>(count)};
+    SampleOutcomes outcomes{std::vector<std::optional<double>>(count),
+                            std::vector<double>(frequenciesHz.size() * count), std::vector<char>(count)};
     runInShares(count, 100, [&](std::size_t first, std::size_t last) {
         runSamples(nominal, spread, seed, frequenciesHz, maskSampled, first, last, outcomes);
     });
@@ -134,7 +135,8 @@ ToleranceResult toleranceAnalysis(const LadderCircuit& nominal, double tolerance
     for (const std::optional<double>& cutoff : outcomes.cutoffs) {
         if (cutoff) cutoffs.push_back(*cutoff);
     }
-    const std::size_t metMask = static_cast<std::size_t>(std::count(outcomes.metMask.begin(), outcomes.metMask.end(), 1));
+    const std::size_t metMask =
+        static_cast<std::size_t>(std::count(outcomes.metMask.begin(), outcomes.metMask.end(), 1));
     const std::vector<double>& magnitudes = outcomes.magnitudes;
     ToleranceResult result;
     result.samples = samples;

@@ -83,11 +83,12 @@ analysis::AnalysisOptions withSeries(analysis::Series series) {
 }
 
 // Each as the window calculates it and then as its tolerance run follows.
-#define ZVENAR_WINDOW_BENCHMARKS(name, ...)                                                             \
-    BENCHMARK_CAPTURE(windowCalculates, name, __VA_ARGS__)->Unit(benchmark::kMillisecond);             \
+#define ZVENAR_WINDOW_BENCHMARKS(name, ...)                                                \
+    BENCHMARK_CAPTURE(windowCalculates, name, __VA_ARGS__)->Unit(benchmark::kMillisecond); \
     BENCHMARK_CAPTURE(toleranceBand, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)
 
-ZVENAR_WINDOW_BENCHMARKS(ButterworthLowpass, order20(synthesis::Approximation::Butterworth, synthesis::FilterType::Lowpass),
+ZVENAR_WINDOW_BENCHMARKS(ButterworthLowpass,
+                         order20(synthesis::Approximation::Butterworth, synthesis::FilterType::Lowpass),
                          analysis::AnalysisOptions{});
 ZVENAR_WINDOW_BENCHMARKS(ChebyshevLowpassE24,
                          order20(synthesis::Approximation::Chebyshev, synthesis::FilterType::Lowpass),

@@ -224,8 +224,8 @@ PrototypeLadder ellipticPrototype(const EllipticShape& shape, double loadRatio) 
     const double least = ellipticMinimumLoadRatio(shape);
     if (loadRatio < least && std::fabs(loadRatio - least) > 1e-12 * least) {
         throw DesignError(DesignError::Fault::NoDesign,
-                          "An even-order elliptic response needs the load to be at least " + analysis::significantText(least, 6, U'.') +
-                              " times the source's resistance",
+                          "An even-order elliptic response needs the load to be at least " +
+                              analysis::significantText(least, 6, U'.') + " times the source's resistance",
                           "Эллиптическому фильтру чётного порядка нужна нагрузка не меньше " +
                               analysis::significantText(least, 6, U',') + " сопротивлений источника");
     }
