@@ -29,15 +29,17 @@ async function loadAnalysis() {
   const { withBytes, withTexts, keptText, keptTexts } = moduleTexts(module);
   const failure = () => ({ errorClass: keptText(0), message: keptText(1) });
 
+  // The kept texts by `names`, then the `count` texts after them as rows of `rowNames` under `rows`.
+  function keptWithRows(names, rows, rowNames, count) {
+    const outcome = keptTexts(names);
+    outcome[rows] = [];
+    for (let at = names.length; at < count; at += rowNames.length) outcome[rows].push(keptTexts(rowNames, at));
+    return outcome;
+  }
+
   // The kept texts of a design (zvenar_form_design, zvenar_form_analyse) from the count returned.
   function designOutcome(count) {
-    if (count < 0) return failure();
-    const outcome = keptTexts(DESIGN_TEXTS);
-    outcome.elements = [];
-    for (let at = DESIGN_TEXTS.length; at < count; at += ELEMENT_TEXTS.length) {
-      outcome.elements.push(keptTexts(ELEMENT_TEXTS, at));
-    }
-    return outcome;
+    return count < 0 ? failure() : keptWithRows(DESIGN_TEXTS, "elements", ELEMENT_TEXTS, count);
   }
 
   return {
@@ -52,13 +54,7 @@ async function loadAnalysis() {
       const count = withTexts(texts, ([frequency, resistance, source, series, tolerance]) =>
         module._zvenar_analyse(page.order, ...frequency, ...resistance, decimalMark.codePointAt(0), ...source,
                                ...series, ...tolerance, options.kind, options.width, options.height));
-      if (count < 0) return failure();
-      const outcome = keptTexts(ANALYSIS_TEXTS);
-      outcome.parts = [];
-      for (let at = ANALYSIS_TEXTS.length; at < count; at += PART_TEXTS.length) {
-        outcome.parts.push(keptTexts(PART_TEXTS, at));
-      }
-      return outcome;
+      return count < 0 ? failure() : keptWithRows(ANALYSIS_TEXTS, "parts", PART_TEXTS, count);
     },
 
     // The last successful analysis drawn again: { svg, plotName, plotDescription }.

@@ -215,22 +215,20 @@ std::vector<std::string> designTexts(const KeptDesign& design, int kind, double 
     return texts;
 }
 
+// Keeps the texts and returns their number.
+int keptCount(std::vector<std::string> texts) {
+    const int count = static_cast<int>(texts.size());
+    zvenar::web::keepTexts(std::move(texts));
+    return count;
+}
+
 // Keeps the texts of a design just made and returns their number. The tolerance in force is the
 // field's text as typed, or the series' own as the field is to show it.
 int keepDesignTexts(KeptDesign design, bool seriesTolerance, int kind, double width, double height, char32_t mark) {
     std::vector<std::string> texts = designTexts(design, kind, width, height, mark);
     design.tolerance = seriesTolerance ? texts[kTolerance] : toleranceText;
     kept = std::move(design);
-    const int count = static_cast<int>(texts.size());
-    zvenar::web::keepTexts(std::move(texts));
-    return count;
-}
-
-int keepTextsOfKept(int kind, double width, double height, char32_t mark) {
-    std::vector<std::string> texts = designTexts(*kept, kind, width, height, mark);
-    const int count = static_cast<int>(texts.size());
-    zvenar::web::keepTexts(std::move(texts));
-    return count;
+    return keptCount(std::move(texts));
 }
 
 // Runs a step that may refuse the form, as the error box shows it: the class and the message.
@@ -321,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE int zvenar_form_take_band(const double* numbers, std::size_
     std::optional<analysis::ToleranceResult> run = runOf(numbers, count, kept->report.frequenciesHz.size());
     if (!run) return 0;
     kept->report.tolerance = std::move(*run);
-    return keepTextsOfKept(kind, width, height, decimalMark);
+    return keptCount(designTexts(*kept, kind, width, height, decimalMark));
 }
 
 EMSCRIPTEN_KEEPALIVE int zvenar_form_plot(int kind, double width, double height, std::uint32_t decimalMark) {
@@ -372,9 +370,7 @@ EMSCRIPTEN_KEEPALIVE int zvenar_read_form_link(const char* fragment, std::size_t
         texts.push_back(
             std::move(linked.*zvenar::web::designer_detail::textOf(static_cast<synthesis::DesignField>(field))));
     }
-    const int count = static_cast<int>(texts.size());
-    zvenar::web::keepTexts(std::move(texts));
-    return count;
+    return keptCount(std::move(texts));
 }
 
 }  // extern "C"
